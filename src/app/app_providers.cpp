@@ -1,0 +1,131 @@
+#include "app/app_providers.h"
+
+#include "app/active_profile.h"
+#include "core/languages.h"
+#include "core/theme.h"
+#include "data/db/app_database.h"
+#include "l10n/app_localizations.h"
+#include "l10n/toolkit_translations.h"
+#include "platform/preferences.h"
+
+#include <QCoreApplication>
+#include <QQmlEngine>
+#include <QTranslator>
+
+namespace zorvi {
+
+namespace {
+constexpr const char *engineProperty = "_zorviProviders";
+}
+
+AppProviders::AppProviders(Overrides overrides, QObject *parent)
+    : QObject(parent)
+    , m_overrides(std::move(overrides))
+{
+    m_languageCode = systemLanguage();
+}
+
+AppProviders::~AppProviders()
+{
+    // Views and state go before the database they use.
+    delete m_activeProfile;
+    m_activeProfile = nullptr;
+    m_database.reset();
+}
+
+AppDatabase &AppProviders::databaseProvider()
+{
+    if (!m_database)
+        m_database = std::make_unique<AppDatabase>(m_overrides.databasePath.value_or(AppDatabase::defaultFilePath()));
+    return *m_database;
+}
+
+Preferences &AppProviders::preferences()
+{
+    if (!m_preferences)
+        m_preferences = m_overrides.preferences ? m_overrides.preferences : std::make_shared<SettingsPreferences>();
+    return *m_preferences;
+}
+
+ActiveProfileNotifier *AppProviders::activeProfileProvider()
+{
+    if (!m_activeProfile) {
+        ProfileMaintenance maintenance;
+        // Start-up maintenance of an existing profile goes here: first the automatic backup
+        // (ten kept), then the board refresher for the profile's language, neither awaited.
+        // After a change of language, `refreshBoard` relabels the starter board (awaited).
+        maintenance.atStartup = [](const Profile &) {};
+        m_activeProfile = new ActiveProfileNotifier(databaseProvider(), systemLanguage(), std::move(maintenance), this);
+        connect(m_activeProfile, &ActiveProfileNotifier::changed, this, &AppProviders::followLanguage);
+        m_activeProfile->build(); // runs on by itself; its outcome is the provider's value
+    }
+    return m_activeProfile;
+}
+
+AppLocalizations *AppProviders::localizations()
+{
+    if (!m_localizations) {
+        m_localizations = new AppLocalizations(uiLanguageFor(m_languageCode), this);
+        m_toolkitTranslator = installToolkitTranslations(m_localizations->languageCode(), nullptr);
+    }
+    return m_localizations;
+}
+
+ThemeController *AppProviders::theme()
+{
+    if (!m_theme)
+        m_theme = new ThemeController(this);
+    return m_theme;
+}
+
+QString AppProviders::systemLanguage() const
+{
+    return detectSystemLanguage(m_overrides.systemLocale.value_or(QLocale::system()));
+}
+
+QString AppProviders::languageCode() const
+{
+    return m_languageCode;
+}
+
+bool AppProviders::isRightToLeft() const
+{
+    return isRtlLanguage(m_languageCode);
+}
+
+QString AppProviders::languageName(const QString &code) const
+{
+    const auto language = languageFor(code);
+    return language ? language->nativeName : code;
+}
+
+void AppProviders::followLanguage()
+{
+    // A failed load keeps the system's language.
+    const QString code = m_activeProfile && m_activeProfile->hasValue() ? m_activeProfile->value()->languageCode
+                                                                        : m_languageCode;
+    if (code == m_languageCode && m_localizations)
+        return;
+    m_languageCode = code;
+    if (m_localizations) {
+        m_localizations->setLanguage(uiLanguageFor(code));
+        m_toolkitTranslator = installToolkitTranslations(m_localizations->languageCode(), std::move(m_toolkitTranslator));
+    }
+    Q_EMIT languageChanged();
+}
+
+void AppProviders::install(QQmlEngine &engine)
+{
+    engine.setProperty(engineProperty, QVariant::fromValue(this));
+    engine.addImportPath(QStringLiteral("qrc:/"));
+}
+
+AppProviders *AppProviders::create(QQmlEngine *qmlEngine, QJSEngine *)
+{
+    auto *providers = qmlEngine->property(engineProperty).value<AppProviders *>();
+    Q_ASSERT_X(providers, "Providers", "AppProviders::install was not called for this engine");
+    QJSEngine::setObjectOwnership(providers, QJSEngine::CppOwnership);
+    return providers;
+}
+
+} // namespace zorvi

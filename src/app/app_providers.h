@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QLocale>
+#include <QObject>
+#include <QPointer>
+#include <QtQml/qqmlregistration.h>
+#include <memory>
+#include <optional>
+
+class QQmlEngine;
+class QJSEngine;
+class QTranslator;
+
+namespace zorvi {
+
+class AppDatabase;
+class ActiveProfileNotifier;
+class AppLocalizations;
+class Preferences;
+class ThemeController;
+
+// The composition root: one per process (one per test), holding every application-wide piece of
+// state. Each provider is created on first use and kept. Views reach it as the QML singleton
+// `Providers`; tests construct their own with overrides.
+class AppProviders : public QObject {
+    Q_OBJECT
+    Q_MOC_INCLUDE("app/active_profile.h")
+    Q_MOC_INCLUDE("l10n/app_localizations.h")
+    Q_MOC_INCLUDE("core/theme.h")
+    QML_NAMED_ELEMENT(Providers)
+    QML_SINGLETON
+    Q_PROPERTY(zorvi::ActiveProfileNotifier *activeProfile READ activeProfileProvider CONSTANT)
+    Q_PROPERTY(zorvi::AppLocalizations *l10n READ localizations CONSTANT)
+    Q_PROPERTY(zorvi::ThemeController *theme READ theme CONSTANT)
+    Q_PROPERTY(QString systemLanguage READ systemLanguage CONSTANT)
+    Q_PROPERTY(QString languageCode READ languageCode NOTIFY languageChanged)
+    Q_PROPERTY(bool rightToLeft READ isRightToLeft NOTIFY languageChanged)
+
+public:
+    struct Overrides {
+        std::optional<QString> databasePath;
+        std::shared_ptr<Preferences> preferences;
+        std::optional<QLocale> systemLocale;
+    };
+
+    explicit AppProviders(Overrides overrides = {}, QObject *parent = nullptr);
+    ~AppProviders() override;
+
+    AppDatabase &databaseProvider();
+    Preferences &preferences();
+    ActiveProfileNotifier *activeProfileProvider();
+    AppLocalizations *localizations();
+    ThemeController *theme();
+
+    // The catalogue language that fits the system's preferred locale.
+    QString systemLanguage() const;
+    // The language in force: the active profile's, or the system's before one has loaded.
+    QString languageCode() const;
+    bool isRightToLeft() const;
+    // A catalogue language's own name, or the code itself.
+    Q_INVOKABLE QString languageName(const QString &code) const;
+
+    // Makes these providers the `Providers` singleton of `engine`.
+    void install(QQmlEngine &engine);
+    static AppProviders *create(QQmlEngine *qmlEngine, QJSEngine *jsEngine);
+
+Q_SIGNALS:
+    void languageChanged();
+
+private:
+    void followLanguage();
+
+    Overrides m_overrides;
+    std::unique_ptr<AppDatabase> m_database;
+    std::shared_ptr<Preferences> m_preferences;
+    ActiveProfileNotifier *m_activeProfile = nullptr;
+    AppLocalizations *m_localizations = nullptr;
+    ThemeController *m_theme = nullptr;
+    std::unique_ptr<QTranslator> m_toolkitTranslator;
+    QString m_languageCode;
+};
+
+} // namespace zorvi
