@@ -43,7 +43,9 @@ public:
         std::optional<QLocale> systemLocale;
     };
 
-    explicit AppProviders(Overrides overrides = {}, QObject *parent = nullptr);
+    // Not default-constructible on purpose: QML must take the instance installed on its engine
+    // (see create) rather than make one of its own.
+    explicit AppProviders(Overrides overrides, QObject *parent = nullptr);
     ~AppProviders() override;
 
     AppDatabase &databaseProvider();

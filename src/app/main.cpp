@@ -25,7 +25,7 @@ int main(int argc, char *argv[])
     // The cloud client is set up here once it exists; without a configured backend there is
     // nothing to start.
 
-    zorvi::AppProviders providers;
+    zorvi::AppProviders providers({});
     QQmlApplicationEngine engine;
     providers.install(engine);
     QObject::connect(

@@ -167,12 +167,12 @@ QString detectSystemLanguage(const QLocale &locale)
     return u"en"_s;
 }
 
-QList<QLocale> zorviSupportedLocales()
+QStringList zorviSupportedLocales()
 {
-    QList<QLocale> locales;
+    QStringList locales;
     locales.reserve(appLanguages().size());
     for (const auto &language : appLanguages())
-        locales.append(QLocale(language.code));
+        locales.append(language.code);
     return locales;
 }
 

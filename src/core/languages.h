@@ -79,7 +79,8 @@ bool isRtlLanguage(const QString &code);
 // The catalogue code that best fits `locale` (the system's preferred locale by default).
 QString detectSystemLanguage(const QLocale &locale = QLocale::system());
 
-// One locale per catalogue entry, in catalogue order, language only.
-QList<QLocale> zorviSupportedLocales();
+// The supported UI locales: one per catalogue entry, in catalogue order, each the entry's code
+// alone as a language tag (no region, no script).
+QStringList zorviSupportedLocales();
 
 } // namespace zorvi

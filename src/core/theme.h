@@ -66,7 +66,8 @@ class ThemeController : public QObject {
     Q_PROPERTY(QColor inverseOnSurface READ inverseOnSurface NOTIFY colorsChanged)
 
 public:
-    explicit ThemeController(QObject *parent = nullptr);
+    // QML takes the instance of the engine's providers (see create).
+    explicit ThemeController(QObject *parent);
 
     bool isDark() const { return m_dark; }
     QVariantMap lightColors() const { return m_light.colors; }

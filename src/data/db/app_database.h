@@ -79,8 +79,10 @@ private:
             } catch (...) {
                 promise->setException(std::current_exception());
             }
-            promise->finish();
+            // Announced before the result, so that whoever awaits the job finds the views
+            // already told.
             publishChanges();
+            promise->finish();
         });
         return future;
     }

@@ -99,14 +99,15 @@ public:
     using QAbstractListModel::QAbstractListModel;
     Q_INVOKABLE QVariant get(int row) const;
 
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
 Q_SIGNALS:
     void countChanged();
 
 protected:
     virtual QVariant recordAt(int row) const = 0;
     virtual const QMetaObject &recordMeta() const = 0;
-    QVariant data(const QModelIndex &index, int role) const override;
-    QHash<int, QByteArray> roleNames() const override;
 };
 
 template <class Row>

@@ -1,0 +1,34 @@
+// The application's own start-up (same steps as main), which quits when the first frame has
+// been painted. bench_startup times it from outside, process creation included.
+#include "app/app_providers.h"
+#include "core/theme.h"
+
+#include <QFont>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(ZorviPlugin)
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication::setOrganizationName(QStringLiteral("Zorvi"));
+    QGuiApplication::setApplicationName(QStringLiteral("Zorvi AAC"));
+    QGuiApplication app(argc, argv);
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+    QFont font = QGuiApplication::font();
+    font.setFamilies(zorvi::zorviTheme(zorvi::Brightness::light).fontFamilies);
+    QGuiApplication::setFont(font);
+
+    zorvi::AppProviders providers({});
+    QQmlApplicationEngine engine;
+    providers.install(engine);
+    engine.load(QUrl(QStringLiteral("qrc:/Zorvi/Main.qml")));
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
+    if (!window)
+        return 1;
+    QObject::connect(window, &QQuickWindow::frameSwapped, &app, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+    return QGuiApplication::exec();
+}

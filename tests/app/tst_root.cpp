@@ -1,0 +1,86 @@
+#include "app/active_profile.h"
+#include "app/app_providers.h"
+#include "l10n/app_localizations.h"
+#include "platform/preferences.h"
+#include "support/test_support.h"
+
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(ZorviPlugin)
+
+using namespace zorvi;
+using namespace zorvi::test;
+
+class TestRoot : public QObject {
+    Q_OBJECT
+
+    struct Root {
+        QTemporaryDir dir;
+        AppProviders providers;
+        QQmlApplicationEngine engine;
+
+        explicit Root(const QLocale &system)
+            : providers(AppProviders::Overrides{dir.filePath("zorvi_aac.sqlite"), std::make_shared<MemoryPreferences>(), system})
+        {
+            providers.install(engine);
+            engine.load(QUrl("qrc:/Zorvi/Main.qml"));
+        }
+        QQuickWindow *window() { return qobject_cast<QQuickWindow *>(engine.rootObjects().value(0)); }
+        QObject *find(const char *name) { return window()->findChild<QObject *>(name); }
+    };
+
+private Q_SLOTS:
+    void arabicProfileTurnsEverythingRightToLeft()
+    {
+        Root root(QLocale("ar_SA"));
+        QVERIFY(root.window());
+        QCOMPARE(root.window()->title(), QStringLiteral("Zorvi AAC"));
+        auto *profile = root.providers.activeProfileProvider();
+        QTRY_COMPARE(profile->status(), ActiveProfileNotifier::Ready);
+        QCOMPARE(profile->value()->languageCode, QStringLiteral("ar"));
+
+        QObject *home = root.find("homePage");
+        QVERIFY(home);
+        QTRY_VERIFY(home->property("mirrored").toBool());
+        QCOMPARE(root.find("profileName")->property("text").toString(), QStringLiteral("Zorvi"));
+        QCOMPARE(root.providers.localizations()->languageCode(), QStringLiteral("ar"));
+
+        // A left-to-right language turns it back, without a restart.
+        SettingsUpdate update;
+        update.languageCode = QStringLiteral("en");
+        await(profile->updateSettings(update));
+        QTRY_VERIFY(!home->property("mirrored").toBool());
+        QCOMPARE(root.providers.localizations()->languageCode(), QStringLiteral("en"));
+        QCOMPARE(root.window()->title(), QStringLiteral("Zorvi AAC"));
+    }
+
+    void brokenDatabaseShowsItsErrorInPlaceOfTheBoard()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("zorvi_aac.sqlite");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(2048, '#'));
+        f.close();
+        AppProviders providers(AppProviders::Overrides{path, std::make_shared<MemoryPreferences>(), QLocale("he_IL")});
+        QQmlApplicationEngine engine;
+        providers.install(engine);
+        engine.load(QUrl("qrc:/Zorvi/Main.qml"));
+        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
+        QVERIFY(window);
+        QObject *error = window->findChild<QObject *>("profileError");
+        QTRY_VERIFY(error->property("visible").toBool());
+        QVERIFY(!error->property("text").toString().isEmpty());
+        // The root stays on the system's language: Hebrew, right to left.
+        QVERIFY(window->findChild<QObject *>("homePage")->property("mirrored").toBool());
+        QFile after(path);
+        QVERIFY(after.open(QIODevice::ReadOnly));
+        QCOMPARE(after.readAll(), QByteArray(2048, '#'));
+    }
+};
+
+QTEST_MAIN(TestRoot)
+#include "tst_root.moc"
