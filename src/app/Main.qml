@@ -30,6 +30,6 @@ ApplicationWindow {
         id: navigation
         objectName: "navigation"
         anchors.fill: parent
-        initialItem: HomePage {}
+        initialItem: TalkerScreen {}
     }
 }

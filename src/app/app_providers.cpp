@@ -1,14 +1,19 @@
 #include "app/app_providers.h"
 
 #include "app/active_profile.h"
+#include "build_config.h"
 #include "core/languages.h"
 #include "core/theme.h"
 #include "data/db/app_database.h"
+#include "features/talker/board_state.h"
+#include "features/talker/sentence.h"
+#include "features/talker/tts_service.h"
 #include "l10n/app_localizations.h"
 #include "l10n/toolkit_translations.h"
 #include "platform/preferences.h"
 
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QQmlEngine>
 #include <QTranslator>
 
@@ -28,6 +33,8 @@ AppProviders::AppProviders(Overrides overrides, QObject *parent)
 AppProviders::~AppProviders()
 {
     // Views and state go before the database they use.
+    delete m_board;
+    m_board = nullptr;
     delete m_activeProfile;
     m_activeProfile = nullptr;
     m_database.reset();
@@ -76,6 +83,49 @@ ThemeController *AppProviders::theme()
     if (!m_theme)
         m_theme = new ThemeController(this);
     return m_theme;
+}
+
+SentenceNotifier *AppProviders::sentenceProvider()
+{
+    if (!m_sentence)
+        m_sentence = new SentenceNotifier(this);
+    return m_sentence;
+}
+
+TtsService *AppProviders::ttsProvider()
+{
+    if (!m_tts) {
+        auto engine = m_overrides.ttsEngine ? m_overrides.ttsEngine() : std::make_unique<QtTtsEngine>();
+        m_tts = new TtsService(std::move(engine), this);
+    }
+    return m_tts;
+}
+
+BoardState *AppProviders::boardProvider()
+{
+    if (!m_board)
+        m_board = new BoardState(databaseProvider(), *activeProfileProvider(), *sentenceProvider(), *ttsProvider(), this);
+    return m_board;
+}
+
+QUrl AppProviders::documentationUrl(const QString &languageCode)
+{
+    QString base = QString::fromUtf8(config::docsBaseUrl);
+    if (!base.endsWith(QLatin1Char('/')))
+        base += QLatin1Char('/');
+    const QString path = isSupportedLanguage(languageCode) ? QStringLiteral("docs/%1/index.html").arg(languageCode)
+                                                           : QStringLiteral("docs/");
+    return QUrl(base + path);
+}
+
+void AppProviders::openDocumentation()
+{
+    const QString code = m_activeProfile && m_activeProfile->hasValue() ? m_activeProfile->value()->languageCode : QString();
+    const QUrl url = documentationUrl(code);
+    if (m_overrides.openUrl)
+        m_overrides.openUrl(url);
+    else
+        QDesktopServices::openUrl(url); // a failure is not reported
 }
 
 QString AppProviders::systemLanguage() const

@@ -3,7 +3,9 @@
 #include <QLocale>
 #include <QObject>
 #include <QPointer>
+#include <QUrl>
 #include <QtQml/qqmlregistration.h>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -15,6 +17,10 @@ namespace zorvi {
 
 class AppDatabase;
 class ActiveProfileNotifier;
+class BoardState;
+class SentenceNotifier;
+class TtsEngine;
+class TtsService;
 class AppLocalizations;
 class Preferences;
 class ThemeController;
@@ -27,11 +33,17 @@ class AppProviders : public QObject {
     Q_MOC_INCLUDE("app/active_profile.h")
     Q_MOC_INCLUDE("l10n/app_localizations.h")
     Q_MOC_INCLUDE("core/theme.h")
+    Q_MOC_INCLUDE("features/talker/board_state.h")
+    Q_MOC_INCLUDE("features/talker/sentence.h")
+    Q_MOC_INCLUDE("features/talker/tts_service.h")
     QML_NAMED_ELEMENT(Providers)
     QML_SINGLETON
     Q_PROPERTY(zorvi::ActiveProfileNotifier *activeProfile READ activeProfileProvider CONSTANT)
     Q_PROPERTY(zorvi::AppLocalizations *l10n READ localizations CONSTANT)
     Q_PROPERTY(zorvi::ThemeController *theme READ theme CONSTANT)
+    Q_PROPERTY(zorvi::SentenceNotifier *sentence READ sentenceProvider CONSTANT)
+    Q_PROPERTY(zorvi::TtsService *tts READ ttsProvider CONSTANT)
+    Q_PROPERTY(zorvi::BoardState *board READ boardProvider CONSTANT)
     Q_PROPERTY(QString systemLanguage READ systemLanguage CONSTANT)
     Q_PROPERTY(QString languageCode READ languageCode NOTIFY languageChanged)
     Q_PROPERTY(bool rightToLeft READ isRightToLeft NOTIFY languageChanged)
@@ -41,6 +53,10 @@ public:
         std::optional<QString> databasePath;
         std::shared_ptr<Preferences> preferences;
         std::optional<QLocale> systemLocale;
+        // The speech engine (the platform's when not given).
+        std::function<std::unique_ptr<TtsEngine>()> ttsEngine;
+        // The URL opener (the system's when not given).
+        std::function<void(const QUrl &)> openUrl;
     };
 
     // Not default-constructible on purpose: QML must take the instance installed on its engine
@@ -53,7 +69,18 @@ public:
     ActiveProfileNotifier *activeProfileProvider();
     AppLocalizations *localizations();
     ThemeController *theme();
+    SentenceNotifier *sentenceProvider();
+    TtsService *ttsProvider();
+    // activeBoardProvider, currentPageIdProvider and currentButtonsProvider.
+    BoardState *boardProvider();
 
+    // The documentation page for a language: "docs/<code>/index.html" under the documentation
+    // site for a catalogue language, "docs/" otherwise.
+    static QUrl documentationUrl(const QString &languageCode);
+    // A local file path as a URL for image sources.
+    Q_INVOKABLE static QUrl localFileUrl(const QString &path) { return QUrl::fromLocalFile(path); }
+    // Opens the documentation page of the active profile's language.
+    Q_INVOKABLE void openDocumentation();
     // The catalogue language that fits the system's preferred locale.
     QString systemLanguage() const;
     // The language in force: the active profile's, or the system's before one has loaded.
@@ -78,6 +105,9 @@ private:
     ActiveProfileNotifier *m_activeProfile = nullptr;
     AppLocalizations *m_localizations = nullptr;
     ThemeController *m_theme = nullptr;
+    SentenceNotifier *m_sentence = nullptr;
+    TtsService *m_tts = nullptr;
+    BoardState *m_board = nullptr;
     std::unique_ptr<QTranslator> m_toolkitTranslator;
     QString m_languageCode;
 };

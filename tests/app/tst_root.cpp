@@ -1,5 +1,6 @@
 #include "app/active_profile.h"
 #include "app/app_providers.h"
+#include "features/talker/tts_engine.h"
 #include "l10n/app_localizations.h"
 #include "platform/preferences.h"
 #include "support/test_support.h"
@@ -14,6 +15,13 @@ Q_IMPORT_QML_PLUGIN(ZorviPlugin)
 using namespace zorvi;
 using namespace zorvi::test;
 
+namespace {
+std::unique_ptr<TtsEngine> recordingEngine()
+{
+    return std::make_unique<RecordingTtsEngine>();
+}
+} // namespace
+
 class TestRoot : public QObject {
     Q_OBJECT
 
@@ -23,7 +31,7 @@ class TestRoot : public QObject {
         QQmlApplicationEngine engine;
 
         explicit Root(const QLocale &system)
-            : providers(AppProviders::Overrides{dir.filePath("zorvi_aac.sqlite"), std::make_shared<MemoryPreferences>(), system})
+            : providers(AppProviders::Overrides{dir.filePath("zorvi_aac.sqlite"), std::make_shared<MemoryPreferences>(), system, recordingEngine})
         {
             providers.install(engine);
             engine.load(QUrl("qrc:/Zorvi/Main.qml"));
@@ -42,10 +50,10 @@ private Q_SLOTS:
         QTRY_COMPARE(profile->status(), ActiveProfileNotifier::Ready);
         QCOMPARE(profile->value()->languageCode, QStringLiteral("ar"));
 
-        QObject *home = root.find("homePage");
+        QObject *home = root.find("talkerScreen");
         QVERIFY(home);
         QTRY_VERIFY(home->property("mirrored").toBool());
-        QCOMPARE(root.find("profileName")->property("text").toString(), QStringLiteral("Zorvi"));
+        QTRY_VERIFY(root.find("boardGrid")->property("visible").toBool());
         QCOMPARE(root.providers.localizations()->languageCode(), QStringLiteral("ar"));
 
         // A left-to-right language turns it back, without a restart.
@@ -65,17 +73,17 @@ private Q_SLOTS:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(QByteArray(2048, '#'));
         f.close();
-        AppProviders providers(AppProviders::Overrides{path, std::make_shared<MemoryPreferences>(), QLocale("he_IL")});
+        AppProviders providers(AppProviders::Overrides{path, std::make_shared<MemoryPreferences>(), QLocale("he_IL"), recordingEngine});
         QQmlApplicationEngine engine;
         providers.install(engine);
         engine.load(QUrl("qrc:/Zorvi/Main.qml"));
         auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
         QVERIFY(window);
-        QObject *error = window->findChild<QObject *>("profileError");
+        QObject *error = window->findChild<QObject *>("boardError");
         QTRY_VERIFY(error->property("visible").toBool());
         QVERIFY(!error->property("text").toString().isEmpty());
         // The root stays on the system's language: Hebrew, right to left.
-        QVERIFY(window->findChild<QObject *>("homePage")->property("mirrored").toBool());
+        QVERIFY(window->findChild<QObject *>("talkerScreen")->property("mirrored").toBool());
         QFile after(path);
         QVERIFY(after.open(QIODevice::ReadOnly));
         QCOMPARE(after.readAll(), QByteArray(2048, '#'));

@@ -3,6 +3,7 @@
 #include "data/db/app_database.h"
 
 #include <QAbstractListModel>
+#include <QFutureWatcher>
 #include <QList>
 #include <QMetaProperty>
 #include <QObject>
@@ -72,15 +73,20 @@ public:
 protected:
     void runQuery() override
     {
-        auto future = m_db->run(m_fetch);
-        future
-            .then(this,
-                  [this](const QList<Row> &rows) {
-                      m_rows = rows;
-                      finished(true, {});
-                  })
-            .onFailed(this, [this](const std::exception &e) { finished(false, QString::fromUtf8(e.what())); })
-            .onFailed(this, [this] { finished(false, QStringLiteral("Unknown database error")); });
+        // The watcher belongs to the query: a query destroyed while its run is under way is
+        // simply never told the result.
+        auto *watcher = new QFutureWatcher<QList<Row>>(this);
+        connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
+            watcher->deleteLater();
+            try {
+                m_rows = watcher->future().result();
+            } catch (const std::exception &e) {
+                finished(false, QString::fromUtf8(e.what()));
+                return;
+            }
+            finished(true, {});
+        });
+        watcher->setFuture(m_db->run(m_fetch));
     }
 
 private:
@@ -113,24 +119,24 @@ protected:
 template <class Row>
 class RecordListModel : public RecordListModelBase {
 public:
+    explicit RecordListModel(QObject *parent = nullptr)
+        : RecordListModelBase(parent)
+    {
+    }
+
+    // Follows the rows of a live query.
     explicit RecordListModel(LiveQuery<Row> *query, QObject *parent = nullptr)
         : RecordListModelBase(parent)
-        , m_query(query)
     {
-        connect(query, &LiveQueryBase::changed, this, &RecordListModel::sync);
-        sync();
+        connect(query, &LiveQueryBase::changed, this, [this, query] { setRows(query->rows()); });
+        setRows(query->rows());
     }
 
     int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : m_rows.size(); }
+    const QList<Row> &rows() const { return m_rows; }
 
-protected:
-    QVariant recordAt(int row) const override { return QVariant::fromValue(m_rows.at(row)); }
-    const QMetaObject &recordMeta() const override { return Row::staticMetaObject; }
-
-private:
-    void sync()
+    void setRows(const QList<Row> &next)
     {
-        const QList<Row> &next = m_query->rows();
         if (next == m_rows)
             return;
         const bool sameShape = next.size() == m_rows.size()
@@ -153,7 +159,11 @@ private:
             Q_EMIT countChanged();
     }
 
-    QPointer<LiveQuery<Row>> m_query;
+protected:
+    QVariant recordAt(int row) const override { return QVariant::fromValue(m_rows.at(row)); }
+    const QMetaObject &recordMeta() const override { return Row::staticMetaObject; }
+
+private:
     QList<Row> m_rows;
 };
 

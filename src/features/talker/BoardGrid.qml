@@ -1,0 +1,53 @@
+import QtQuick
+import Zorvi
+
+// The buttons of the page shown, in equal cells with gaps of 6; nothing scrolls. Empty cells
+// keep their place. Switch scanning sets `scanRow` (and `scanCol` for a single cell).
+Item {
+    id: grid
+
+    required property var board
+    required property var profile
+    property bool inEditMode: false
+    // The row offered by scanning (framed), and with it the column of the offered button.
+    property int scanRow: -1
+    property int scanCol: -1
+
+    readonly property int rows: board.rows
+    readonly property int columns: board.columns
+    readonly property real cellWidth: columns > 0 ? (width - 16 - (columns - 1) * 6) / columns : 0
+    readonly property real cellHeight: rows > 0 ? (height - 8 - (rows - 1) * 6) / rows : 0
+
+    function cellX(col) { return 8 + col * (cellWidth + 6) }
+    function cellY(row) { return 4 + row * (cellHeight + 6) }
+
+    Repeater {
+        model: grid.board.cells
+        delegate: BoardButtonTile {
+            required property var record
+            button: record
+            x: grid.cellX(record.col)
+            y: grid.cellY(record.row)
+            width: grid.cellWidth
+            height: grid.cellHeight
+            showLabels: grid.profile.showLabels
+            acceptDelayMs: grid.inEditMode ? 0 : grid.profile.acceptDelayMs
+            highlighted: grid.scanCol >= 0 && record.row === grid.scanRow && record.col === grid.scanCol
+            onTapped: grid.board.pressButton(record.id)
+        }
+    }
+
+    // The row offered while scanning chooses a row.
+    Rectangle {
+        objectName: "scanRowFrame"
+        visible: grid.scanRow >= 0 && grid.scanCol < 0 && grid.rows > 0
+        x: 8 - 3
+        y: grid.cellY(Math.max(grid.scanRow, 0)) - 3
+        width: grid.width - 16 + 6
+        height: grid.cellHeight + 6
+        radius: 12
+        color: "transparent"
+        border.width: 3
+        border.color: ZorviColors.primary
+    }
+}

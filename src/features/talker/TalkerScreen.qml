@@ -1,0 +1,124 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Zorvi
+
+// The main screen: app bar, sentence bar, and the board taking the remaining height.
+Page {
+    id: screen
+    objectName: "talkerScreen"
+
+    readonly property var profileState: Providers.activeProfile
+    readonly property var board: Providers.board
+
+    background: Rectangle { color: ZorviColors.surface }
+
+    header: ToolBar {
+        objectName: "appBar"
+        height: 56
+        background: Rectangle { color: ZorviColors.surface }
+
+        RowLayout {
+            anchors.fill: parent
+            spacing: 0
+
+            ToolButton {
+                objectName: "homeButton"
+                visible: !screen.board.onRootPage
+                icon.source: "qrc:/assets/icon/home.svg"
+                icon.color: ZorviColors.onSurface
+                ToolTip.visible: hovered
+                ToolTip.text: Providers.l10n.goHome
+                Accessible.name: Providers.l10n.goHome
+                onClicked: screen.board.goHome()
+            }
+            Item {
+                visible: screen.board.onRootPage
+                Layout.preferredWidth: 8
+            }
+            SvgImage {
+                objectName: "appLogo"
+                visible: screen.board.onRootPage
+                source: "assets/icon/logo_mark.svg"
+                Layout.preferredWidth: 32
+                Layout.preferredHeight: 32
+                Layout.rightMargin: 10
+            }
+            Label {
+                text: Providers.l10n.appTitle
+                font.pixelSize: 22
+                color: ZorviColors.onSurface
+                elide: Text.ElideRight
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignLeft
+            }
+            ToolButton {
+                objectName: "documentationButton"
+                icon.source: "qrc:/assets/icon/book.svg"
+                icon.color: ZorviColors.onSurface
+                ToolTip.visible: hovered
+                ToolTip.text: Providers.l10n.documentation
+                Accessible.name: Providers.l10n.documentation
+                onClicked: Providers.openDocumentation()
+            }
+        }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        SentenceBar {
+            Layout.fillWidth: true
+            Layout.preferredHeight: 88
+            Layout.leftMargin: 8
+            Layout.rightMargin: 8
+            Layout.topMargin: 8
+            Layout.bottomMargin: 4
+        }
+
+        Item {
+            id: boardArea
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            readonly property bool profileReady: screen.profileState.hasValue
+            readonly property bool loading: screen.profileState.status === ActiveProfileNotifier.Loading
+                || (profileReady && screen.board.status === BoardState.Loading)
+            readonly property string error: screen.profileState.status === ActiveProfileNotifier.Error
+                ? screen.profileState.errorString
+                : (screen.board.status === BoardState.Error ? screen.board.errorString : "")
+
+            BusyIndicator {
+                objectName: "boardLoading"
+                anchors.centerIn: parent
+                running: boardArea.loading && boardArea.error === ""
+                visible: running
+            }
+            Label {
+                objectName: "boardError"
+                anchors.centerIn: parent
+                width: Math.min(parent.width - 48, 640)
+                visible: boardArea.error !== ""
+                text: boardArea.error
+                color: ZorviColors.error
+                wrapMode: Text.Wrap
+                horizontalAlignment: Text.AlignHCenter
+            }
+            BoardGrid {
+                objectName: "boardGrid"
+                anchors.fill: parent
+                visible: boardArea.profileReady && screen.board.status === BoardState.Ready
+                board: screen.board
+                profile: screen.profileState.value
+            }
+        }
+
+        // The donation footer goes here.
+        Item {
+            objectName: "footerSlot"
+            Layout.fillWidth: true
+            Layout.preferredHeight: 0
+        }
+    }
+}

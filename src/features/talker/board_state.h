@@ -1,0 +1,113 @@
+#pragma once
+
+#include "data/db/live_query.h"
+#include "data/db/records.h"
+
+#include <QCoroTask>
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QtQml/qqmlregistration.h>
+#include <memory>
+#include <optional>
+
+namespace zorvi {
+
+class ActiveProfileNotifier;
+class AppDatabase;
+class SentenceNotifier;
+class TtsService;
+
+// Where the buttons of a page go: the size comes from the buttons alone.
+struct BoardLayout {
+    int rows = 0;
+    int columns = 0;
+    // The buttons drawn: no negative positions; of two on one cell the later in the list wins.
+    QList<BoardButton> cells;
+    QHash<QPair<int, int>, BoardButton> byPos;
+
+    // The columns of the buttons in row `row`, ascending, one per button.
+    QList<int> occupiedCols(int row) const;
+
+    static BoardLayout of(const QList<BoardButton> &buttons, bool inEditMode);
+};
+
+// The board on the talker screen: the active profile's board, the page shown, its buttons as a
+// live query, and what a press on a button does.
+class BoardState : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Reached through Providers")
+    Q_PROPERTY(Status status READ status NOTIFY statusChanged)
+    Q_PROPERTY(QString errorString READ errorString NOTIFY statusChanged)
+    Q_PROPERTY(bool onRootPage READ isOnRootPage NOTIFY pageChanged)
+    Q_PROPERTY(QString currentPageId READ currentPageIdOrEmpty NOTIFY pageChanged)
+    Q_PROPERTY(QAbstractItemModel *cells READ cellsModel CONSTANT)
+    Q_PROPERTY(int rows READ rows NOTIFY layoutChanged)
+    Q_PROPERTY(int columns READ columns NOTIFY layoutChanged)
+
+public:
+    enum Status { Loading, Ready, Error };
+    Q_ENUM(Status)
+
+    BoardState(AppDatabase &db, ActiveProfileNotifier &profile, SentenceNotifier &sentence, TtsService &tts,
+               QObject *parent = nullptr);
+    ~BoardState() override;
+
+    // activeBoardProvider: the board of the active profile, once loaded.
+    const std::optional<Board> &activeBoard() const { return m_board; }
+    // currentPageIdProvider: the page shown; nothing means the board's root page.
+    const std::optional<QString> &currentPageId() const { return m_pageId; }
+    QString currentPageIdOrEmpty() const { return m_pageId.value_or(QString()); }
+    void setCurrentPageId(const std::optional<QString> &pageId);
+    // currentButtonsProvider: the visible buttons of the page shown, by row and column.
+    const QList<BoardButton> &buttons() const { return m_buttons; }
+
+    // Loading until both the board and its buttons are there; Error when either failed.
+    Status status() const;
+    QString errorString() const;
+    bool isOnRootPage() const;
+    const BoardLayout &layout() const { return m_layout; }
+    int rows() const { return m_layout.rows; }
+    int columns() const { return m_layout.columns; }
+    QAbstractItemModel *cellsModel() { return &m_cells; }
+
+    // A press on a button outside edit mode: a folder opens its page; a word goes into the
+    // sentence, is spoken when the profile speaks each word, is logged unless the profile is
+    // incognito, and the board returns to its root page.
+    QCoro::Task<void> press(BoardButton button);
+    Q_INVOKABLE void pressButton(const QString &buttonId);
+    // Presses the button drawn at a cell (switch scanning); nothing when the cell is empty.
+    Q_INVOKABLE void pressAt(int row, int col);
+    Q_INVOKABLE void goHome();
+
+Q_SIGNALS:
+    void statusChanged();
+    void pageChanged();
+    void layoutChanged();
+    // A press has run to its end (or its first error).
+    void pressFinished();
+
+private:
+    QCoro::Task<void> loadBoard();
+    void watchButtons();
+    void onButtons();
+
+    AppDatabase &m_db;
+    ActiveProfileNotifier &m_profile;
+    SentenceNotifier &m_sentence;
+    TtsService &m_tts;
+
+    QString m_profileId;
+    Status m_boardStatus = Loading;
+    QString m_boardError;
+    std::optional<Board> m_board;
+    std::optional<QString> m_pageId;
+    std::unique_ptr<LiveQuery<BoardButton>> m_query;
+    QList<BoardButton> m_buttons;
+    BoardLayout m_layout;
+    RecordListModel<BoardButton> m_cells;
+    int m_loadGeneration = 0;
+};
+
+} // namespace zorvi
