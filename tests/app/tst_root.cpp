@@ -1,5 +1,6 @@
 #include "app/active_profile.h"
 #include "app/app_providers.h"
+#include "data/db/records.h"
 #include "features/talker/tts_engine.h"
 #include "l10n/app_localizations.h"
 #include "platform/preferences.h"
@@ -54,6 +55,16 @@ private Q_SLOTS:
         QVERIFY(home);
         QTRY_VERIFY(home->property("mirrored").toBool());
         QTRY_VERIFY(root.find("boardGrid")->property("visible").toBool());
+        // The board is mirrored too: column 0 sits at the right edge.
+        auto *grid = qobject_cast<QQuickItem *>(root.find("boardGrid"));
+        QQuickItem *firstColumn = nullptr;
+        for (auto *child : grid->childItems()) {
+            const QVariant record = child->property("button");
+            if (record.isValid() && record.value<BoardButton>().col == 0)
+                firstColumn = child;
+        }
+        QVERIFY(firstColumn);
+        QVERIFY(firstColumn->x() > grid->width() / 2);
         QCOMPARE(root.providers.localizations()->languageCode(), QStringLiteral("ar"));
 
         // A left-to-right language turns it back, without a restart.

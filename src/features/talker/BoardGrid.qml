@@ -18,7 +18,12 @@ Item {
     readonly property real cellWidth: columns > 0 ? (width - 16 - (columns - 1) * 6) / columns : 0
     readonly property real cellHeight: rows > 0 ? (height - 8 - (rows - 1) * 6) / rows : 0
 
-    function cellX(col) { return 8 + col * (cellWidth + 6) }
+    // Column 0 is at the start edge: the right one for a right-to-left language.
+    readonly property bool mirrored: LayoutMirroring.enabled
+    function cellX(col) {
+        const fromStart = 8 + col * (cellWidth + 6)
+        return mirrored ? width - fromStart - cellWidth : fromStart
+    }
     function cellY(row) { return 4 + row * (cellHeight + 6) }
 
     Repeater {
