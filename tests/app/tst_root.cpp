@@ -76,6 +76,42 @@ private Q_SLOTS:
         QCOMPARE(root.window()->title(), QStringLiteral("Zorvi AAC"));
     }
 
+    // The app's texts follow the profile's language in the next frame; Qt's own control texts
+    // follow where Qt has a translation and stay English where it has none.
+    void textsFollowTheProfileLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("documentation");
+        QTest::addColumn<QString>("toolkitCancel");
+        QTest::addColumn<bool>("rightToLeft");
+        QTest::newRow("de") << "de" << "Dokumentation" << "Abbrechen" << false;
+        QTest::newRow("ar") << "ar" << "" << "" << true;
+        QTest::newRow("hmn") << "hmn" << "" << "Cancel" << false;
+    }
+
+    void textsFollowTheProfileLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, documentation);
+        QFETCH(QString, toolkitCancel);
+        QFETCH(bool, rightToLeft);
+        Root root(QLocale("en_US"));
+        auto *profile = root.providers.activeProfileProvider();
+        QTRY_COMPARE(profile->status(), ActiveProfileNotifier::Ready);
+        SettingsUpdate update;
+        update.languageCode = language;
+        await(profile->updateSettings(update));
+
+        AppLocalizations expected(language);
+        QTRY_COMPARE(root.find("sentenceArea")->property("speakSentenceText").toString(), expected.speakSentence());
+        if (!documentation.isEmpty())
+            QCOMPARE(expected.documentation(), documentation);
+        QVERIFY(expected.speakSentence() != AppLocalizations("en").speakSentence());
+        if (!toolkitCancel.isEmpty())
+            QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), toolkitCancel);
+        QTRY_COMPARE(root.find("talkerScreen")->property("mirrored").toBool(), rightToLeft);
+    }
+
     void brokenDatabaseShowsItsErrorInPlaceOfTheBoard()
     {
         QTemporaryDir dir;

@@ -27,7 +27,8 @@ Rectangle {
             Layout.fillWidth: true
             Layout.fillHeight: true
             Accessible.role: Accessible.Button
-            Accessible.name: Providers.l10n.speakSentence
+            readonly property string speakSentenceText: Providers.l10n.speakSentence
+            Accessible.name: speakSentenceText
             Accessible.onPressAction: Providers.tts.speak(bar.sentence.sentenceText())
 
             TapHandler {
