@@ -5,6 +5,8 @@
 #include "core/languages.h"
 #include "core/theme.h"
 #include "data/db/app_database.h"
+#include "features/edit/edit_providers.h"
+#include "features/edit/symbol_index.h"
 #include "features/talker/board_state.h"
 #include "features/talker/sentence.h"
 #include "features/talker/tts_service.h"
@@ -104,8 +106,30 @@ TtsService *AppProviders::ttsProvider()
 BoardState *AppProviders::boardProvider()
 {
     if (!m_board)
-        m_board = new BoardState(databaseProvider(), *activeProfileProvider(), *sentenceProvider(), *ttsProvider(), this);
+        m_board = new BoardState(databaseProvider(), *activeProfileProvider(), *sentenceProvider(), *ttsProvider(),
+                                 *editModeProvider(), this);
     return m_board;
+}
+
+EditModeState *AppProviders::editModeProvider()
+{
+    if (!m_editMode)
+        m_editMode = new EditModeState(this);
+    return m_editMode;
+}
+
+PinService *AppProviders::pinServiceProvider()
+{
+    if (!m_pin)
+        m_pin = new PinService(preferences(), QString::fromUtf8(config::defaultEditPin), this);
+    return m_pin;
+}
+
+SymbolIndex *AppProviders::symbolIndexProvider()
+{
+    if (!m_symbols)
+        m_symbols = new SymbolIndex(this);
+    return m_symbols;
 }
 
 QUrl AppProviders::documentationUrl(const QString &languageCode)

@@ -18,6 +18,9 @@ namespace zorvi {
 class AppDatabase;
 class ActiveProfileNotifier;
 class BoardState;
+class EditModeState;
+class PinService;
+class SymbolIndex;
 class SentenceNotifier;
 class TtsEngine;
 class TtsService;
@@ -34,6 +37,8 @@ class AppProviders : public QObject {
     Q_MOC_INCLUDE("l10n/app_localizations.h")
     Q_MOC_INCLUDE("core/theme.h")
     Q_MOC_INCLUDE("features/talker/board_state.h")
+    Q_MOC_INCLUDE("features/edit/edit_providers.h")
+    Q_MOC_INCLUDE("features/edit/symbol_index.h")
     Q_MOC_INCLUDE("features/talker/sentence.h")
     Q_MOC_INCLUDE("features/talker/tts_service.h")
     QML_NAMED_ELEMENT(Providers)
@@ -44,6 +49,9 @@ class AppProviders : public QObject {
     Q_PROPERTY(zorvi::SentenceNotifier *sentence READ sentenceProvider CONSTANT)
     Q_PROPERTY(zorvi::TtsService *tts READ ttsProvider CONSTANT)
     Q_PROPERTY(zorvi::BoardState *board READ boardProvider CONSTANT)
+    Q_PROPERTY(zorvi::EditModeState *editMode READ editModeProvider CONSTANT)
+    Q_PROPERTY(zorvi::PinService *pin READ pinServiceProvider CONSTANT)
+    Q_PROPERTY(zorvi::SymbolIndex *symbols READ symbolIndexProvider CONSTANT)
     Q_PROPERTY(QString systemLanguage READ systemLanguage CONSTANT)
     Q_PROPERTY(QString languageCode READ languageCode NOTIFY languageChanged)
     Q_PROPERTY(bool rightToLeft READ isRightToLeft NOTIFY languageChanged)
@@ -73,6 +81,10 @@ public:
     TtsService *ttsProvider();
     // activeBoardProvider, currentPageIdProvider and currentButtonsProvider.
     BoardState *boardProvider();
+    EditModeState *editModeProvider();
+    PinService *pinServiceProvider();
+    // Loaded on first use, off the UI thread, and kept.
+    SymbolIndex *symbolIndexProvider();
 
     // The documentation page for a language: "docs/<code>/index.html" under the documentation
     // site for a catalogue language, "docs/" otherwise.
@@ -108,6 +120,9 @@ private:
     SentenceNotifier *m_sentence = nullptr;
     TtsService *m_tts = nullptr;
     BoardState *m_board = nullptr;
+    EditModeState *m_editMode = nullptr;
+    PinService *m_pin = nullptr;
+    SymbolIndex *m_symbols = nullptr;
     std::unique_ptr<QTranslator> m_toolkitTranslator;
     QString m_languageCode;
 };

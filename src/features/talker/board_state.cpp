@@ -3,6 +3,7 @@
 #include "app/active_profile.h"
 #include "data/db/app_database.h"
 #include "data/db/companions.h"
+#include "features/edit/edit_providers.h"
 #include "features/talker/sentence.h"
 #include "features/talker/tts_service.h"
 
@@ -53,14 +54,16 @@ BoardLayout BoardLayout::of(const QList<BoardButton> &buttons, bool inEditMode)
 }
 
 BoardState::BoardState(AppDatabase &db, ActiveProfileNotifier &profile, SentenceNotifier &sentence, TtsService &tts,
-                       QObject *parent)
+                       EditModeState &editMode, QObject *parent)
     : QObject(parent)
     , m_db(db)
     , m_profile(profile)
     , m_sentence(sentence)
     , m_tts(tts)
+    , m_editMode(editMode)
 {
     connect(&m_profile, &ActiveProfileNotifier::changed, this, [this] { loadBoard(); });
+    connect(&m_editMode, &EditModeState::enabledChanged, this, &BoardState::watchButtons);
     loadBoard();
 }
 
@@ -160,10 +163,11 @@ void BoardState::watchButtons()
     if (!m_board)
         return;
     const QString pageId = m_pageId.value_or(m_board->rootPageId);
+    const bool all = inEditMode(); // edit mode lists hidden buttons too
     m_query = std::make_unique<LiveQuery<BoardButton>>(
-        &m_db, QSet<QString>{QStringLiteral("board_buttons")}, [pageId](SQLite::Database &c) {
-            SQLite::Statement q(c, std::string("SELECT ") + BoardButton::columns
-                                       + " FROM board_buttons WHERE page_id = ? AND hidden = 0 ORDER BY \"row\", col");
+        &m_db, QSet<QString>{QStringLiteral("board_buttons")}, [pageId, all](SQLite::Database &c) {
+            SQLite::Statement q(c, std::string("SELECT ") + BoardButton::columns + " FROM board_buttons WHERE page_id = ?"
+                                       + (all ? "" : " AND hidden = 0") + " ORDER BY \"row\", col");
             q.bind(1, pageId.toStdString());
             QList<BoardButton> rows;
             while (q.executeStep())
@@ -177,10 +181,44 @@ void BoardState::watchButtons()
 void BoardState::onButtons()
 {
     m_buttons = m_query->rows();
-    m_layout = BoardLayout::of(m_buttons, false);
+    m_layout = BoardLayout::of(m_buttons, inEditMode());
     m_cells.setRows(m_layout.cells);
     Q_EMIT layoutChanged();
     Q_EMIT statusChanged();
+}
+
+bool BoardState::inEditMode() const
+{
+    return m_editMode.isEnabled();
+}
+
+QCoro::Task<void> BoardState::addAt(qint64 row, qint64 col, QString label, bool folder)
+{
+    label = label.trimmed();
+    if (label.isEmpty() || !m_board)
+        co_return;
+    const QString pageId = m_pageId.value_or(m_board->rootPageId);
+    ButtonEditor editor(m_db);
+    if (folder)
+        co_await editor.createFolderAt(m_board->id, pageId, row, col, label);
+    else
+        co_await editor.createAt(pageId, row, col, label);
+}
+
+void BoardState::addButtonAt(int row, int col, const QString &label, bool folder)
+{
+    addAt(row, col, label, folder);
+}
+
+void BoardState::setHidden(const QString &buttonId, bool hidden)
+{
+    ButtonEditor(m_db).setHidden(buttonId, hidden);
+}
+
+void BoardState::updateButton(const QString &buttonId, const QString &colorKey, const QString &label,
+                              const QString &speakText, const QString &symbolPath)
+{
+    ButtonEditor(m_db).update(buttonId, colorKey, label.trimmed(), speakText.trimmed(), symbolPath);
 }
 
 void BoardState::pressButton(const QString &buttonId)

@@ -15,6 +15,7 @@ namespace zorvi {
 
 class ActiveProfileNotifier;
 class AppDatabase;
+class EditModeState;
 class SentenceNotifier;
 class TtsService;
 
@@ -51,7 +52,7 @@ public:
     Q_ENUM(Status)
 
     BoardState(AppDatabase &db, ActiveProfileNotifier &profile, SentenceNotifier &sentence, TtsService &tts,
-               QObject *parent = nullptr);
+               EditModeState &editMode, QObject *parent = nullptr);
     ~BoardState() override;
 
     // activeBoardProvider: the board of the active profile, once loaded.
@@ -60,8 +61,10 @@ public:
     const std::optional<QString> &currentPageId() const { return m_pageId; }
     QString currentPageIdOrEmpty() const { return m_pageId.value_or(QString()); }
     void setCurrentPageId(const std::optional<QString> &pageId);
-    // currentButtonsProvider: the visible buttons of the page shown, by row and column.
+    // currentButtonsProvider: the visible buttons of the page shown, by row and column; in edit
+    // mode currentButtonsAllProvider, hidden ones included.
     const QList<BoardButton> &buttons() const { return m_buttons; }
+    bool inEditMode() const;
 
     // Loading until both the board and its buttons are there; Error when either failed.
     Status status() const;
@@ -81,6 +84,13 @@ public:
     Q_INVOKABLE void pressAt(int row, int col);
     Q_INVOKABLE void goHome();
 
+    // Edit mode: a new word or folder in an empty cell of the page shown (a blank label creates
+    // nothing), hiding and showing, and saving a button's texts, colour and picture.
+    QCoro::Task<void> addAt(qint64 row, qint64 col, QString label, bool folder);
+    Q_INVOKABLE void addButtonAt(int row, int col, const QString &label, bool folder);
+    Q_INVOKABLE void setHidden(const QString &buttonId, bool hidden);
+    Q_INVOKABLE void updateButton(const QString &buttonId, const QString &colorKey, const QString &label,
+                                  const QString &speakText, const QString &symbolPath);
 Q_SIGNALS:
     void statusChanged();
     void pageChanged();
@@ -97,6 +107,7 @@ private:
     ActiveProfileNotifier &m_profile;
     SentenceNotifier &m_sentence;
     TtsService &m_tts;
+    EditModeState &m_editMode;
 
     QString m_profileId;
     Status m_boardStatus = Loading;

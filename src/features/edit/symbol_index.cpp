@@ -1,0 +1,110 @@
+#include "features/edit/symbol_index.h"
+
+#include "data/db/records.h"
+#include "platform/assets.h"
+
+#include <QFutureWatcher>
+#include <QtConcurrent>
+
+namespace zorvi {
+
+QList<SymbolEntry> parseSymbolIndex(const QString &json)
+{
+    const Json index = Json::parse(json.toStdString()); // throws on text that is not JSON
+    if (!index.is_array())
+        throw std::runtime_error("The symbol index is not a list");
+    QList<SymbolEntry> entries;
+    entries.reserve(qsizetype(index.size()));
+    const auto optionalText = [](const Json &entry, const char *key) {
+        const auto it = entry.find(key);
+        if (it == entry.end() || it->is_null())
+            return QString();
+        if (!it->is_string())
+            throw std::runtime_error(std::string("A symbol's \"") + key + "\" is not a text");
+        return QString::fromStdString(it->get<std::string>());
+    };
+    for (const Json &entry : index) {
+        if (!entry.is_object())
+            throw std::runtime_error("A symbol entry is not an object");
+        const auto f = entry.find("f");
+        if (f == entry.end() || !f->is_string())
+            throw std::runtime_error("A symbol entry has no file name");
+        entries.append(SymbolEntry{QString::fromStdString(f->get<std::string>()), optionalText(entry, "n"),
+                                   optionalText(entry, "t")});
+    }
+    return entries;
+}
+
+SymbolIndex::SymbolIndex(QObject *parent)
+    : QObject(parent)
+{
+    auto *watcher = new QFutureWatcher<QList<SymbolEntry>>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
+        watcher->deleteLater();
+        try {
+            setEntries(watcher->future().result());
+        } catch (const std::exception &e) {
+            m_status = Error;
+            m_error = QString::fromUtf8(e.what());
+            Q_EMIT statusChanged();
+        }
+    });
+    watcher->setFuture(QtConcurrent::run(
+        [] { return parseSymbolIndex(assets::loadText(QStringLiteral("assets/symbols/symbol_index.json"))); }));
+}
+
+SymbolIndex::SymbolIndex(QList<SymbolEntry> entries, QObject *parent)
+    : QObject(parent)
+{
+    setEntries(std::move(entries));
+}
+
+void SymbolIndex::setEntries(QList<SymbolEntry> entries)
+{
+    m_entries = std::move(entries);
+    m_lowerNames.clear();
+    m_lowerTexts.clear();
+    m_lowerNames.reserve(m_entries.size());
+    m_lowerTexts.reserve(m_entries.size());
+    for (const auto &entry : std::as_const(m_entries)) {
+        m_lowerNames.append(entry.n.toLower());
+        m_lowerTexts.append(entry.t.toLower());
+    }
+    m_status = Ready;
+    Q_EMIT statusChanged();
+}
+
+QList<int> SymbolIndex::filter(const QString &search) const
+{
+    constexpr int limit = 300;
+    const QString query = search.trimmed().toLower();
+    QList<int> prefix, other;
+    if (query.isEmpty()) {
+        for (int i = 0; i < std::min<int>(limit, m_entries.size()); ++i)
+            prefix.append(i);
+        return prefix;
+    }
+    for (int i = 0; i < m_entries.size() && prefix.size() < limit; ++i) {
+        const QString &name = m_lowerNames.at(i);
+        if (name.startsWith(query))
+            prefix.append(i);
+        else if (other.size() < limit && (name.contains(query) || m_lowerTexts.at(i).contains(query)))
+            other.append(i);
+    }
+    prefix.append(other);
+    if (prefix.size() > limit)
+        prefix.resize(limit);
+    return prefix;
+}
+
+QVariantList SymbolIndex::search(const QString &search) const
+{
+    QVariantList results;
+    for (const int i : filter(search)) {
+        const SymbolEntry &entry = m_entries.at(i);
+        results.append(QVariantMap{{QStringLiteral("assetPath"), entry.assetPath()}, {QStringLiteral("name"), entry.n}});
+    }
+    return results;
+}
+
+} // namespace zorvi

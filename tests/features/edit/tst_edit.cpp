@@ -1,0 +1,242 @@
+#include "app/active_profile.h"
+#include "app/app_providers.h"
+#include "features/edit/edit_providers.h"
+#include "features/edit/symbol_index.h"
+#include "features/talker/board_state.h"
+#include "features/talker/tts_engine.h"
+#include "platform/assets.h"
+#include "platform/preferences.h"
+#include "support/test_support.h"
+
+using namespace zorvi;
+using namespace zorvi::test;
+
+namespace {
+
+struct Editing {
+    QTemporaryDir dir;
+    std::shared_ptr<MemoryPreferences> preferences = std::make_shared<MemoryPreferences>();
+    AppProviders providers;
+
+    Editing()
+        : providers(AppProviders::Overrides{dir.filePath("zorvi_aac.sqlite"), preferences, QLocale("en_US"),
+                                            [] { return std::make_unique<RecordingTtsEngine>(); }, {}})
+    {
+        QTRY_COMPARE(board().status(), BoardState::Ready);
+    }
+
+    BoardState &board() { return *providers.boardProvider(); }
+    AppDatabase &db() { return providers.databaseProvider(); }
+
+    qint64 count(const std::string &sql)
+    {
+        auto job = db().run([sql](SQLite::Database &c) { return c.execAndGet(sql).getInt64(); });
+        return await(job);
+    }
+
+    BoardButton buttonById(const QString &id)
+    {
+        auto job = db().run([id](SQLite::Database &c) {
+            SQLite::Statement q(c, std::string("SELECT ") + BoardButton::columns + " FROM board_buttons WHERE id = ?");
+            q.bind(1, id.toStdString());
+            q.executeStep();
+            return BoardButton::fromRow(q);
+        });
+        return await(job);
+    }
+};
+
+QList<SymbolEntry> entries(std::initializer_list<std::array<const char *, 3>> rows)
+{
+    QList<SymbolEntry> list;
+    for (const auto &r : rows)
+        list << SymbolEntry{r[0], r[1], r[2]};
+    return list;
+}
+
+QStringList filesOf(const SymbolIndex &index, const QString &query)
+{
+    QStringList files;
+    for (int i : index.filter(query))
+        files << index.entries().at(i).f;
+    return files;
+}
+
+} // namespace
+
+class TestEdit : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void pin_data()
+    {
+        QTest::addColumn<QVariant>("stored"); // invalid: nothing stored
+        QTest::addColumn<QString>("entered");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("default") << QVariant() << "6083" << true;
+        QTest::newRow("default, wrong") << QVariant() << "1234" << false;
+        QTest::newRow("default, spaces") << QVariant() << " 6083" << false;
+        QTest::newRow("stored replaces default") << QVariant("2468") << "6083" << false;
+        QTest::newRow("stored") << QVariant("2468") << "2468" << true;
+        QTest::newRow("stored empty, empty field") << QVariant("") << "" << true;
+        QTest::newRow("letters are case-sensitive") << QVariant("abc") << "ABC" << false;
+        QTest::newRow("empty field, non-empty pin") << QVariant() << "" << false;
+    }
+
+    void pin()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(QString, entered);
+        QFETCH(bool, accepted);
+        MemoryPreferences preferences;
+        if (stored.isValid())
+            preferences.writeText(Preferences::editPin, stored.toString());
+        PinService service(preferences, "6083");
+        QCOMPARE(service.verify(entered), accepted);
+    }
+
+    void editModeStartsOffAndListsHiddenButtons()
+    {
+        Editing e;
+        QVERIFY(!e.providers.editModeProvider()->isEnabled());
+        const BoardButton first = e.board().buttons().first();
+        await(ButtonEditor(e.db()).setHidden(first.id, true));
+        QTRY_COMPARE(e.board().buttons().size(), 47);
+        const BoardButton hidden = e.buttonById(first.id);
+        QCOMPARE(hidden.row, first.row); // keeps its cell
+        QCOMPARE(hidden.col, first.col);
+
+        e.providers.editModeProvider()->setEnabled(true);
+        QTRY_COMPARE(e.board().buttons().size(), 48);
+        QVERIFY(e.board().layout().byPos.value({int(first.row), int(first.col)}).hidden);
+        QCOMPARE(e.board().rows(), 7); // 48 buttons fill 6 x 8: one more row to add to
+        e.providers.editModeProvider()->setEnabled(false);
+        QTRY_COMPARE(e.board().buttons().size(), 47);
+    }
+
+    void addingWordsAndFolders()
+    {
+        Editing e;
+        e.providers.editModeProvider()->setEnabled(true);
+        const qint64 pages = e.count("SELECT COUNT(*) FROM pages");
+        const qint64 buttons = e.count("SELECT COUNT(*) FROM board_buttons");
+        await(e.board().addAt(6, 0, "   ", false));
+        QCOMPARE(e.count("SELECT COUNT(*) FROM board_buttons"), buttons);
+
+        await(e.board().addAt(6, 0, "  juice ", false));
+        QTRY_COMPARE(e.board().layout().byPos.value({6, 0}).label, QStringLiteral("juice"));
+        const BoardButton word = e.board().layout().byPos.value({6, 0});
+        QCOMPARE(word.speakText, QStringLiteral("juice"));
+        QCOMPARE(word.colorKey, QStringLiteral("noun"));
+        QCOMPARE(word.kind, QStringLiteral("word"));
+        QVERIFY(!word.hidden && word.symbolPath.isEmpty() && !word.targetPageId);
+
+        await(e.board().addAt(6, 1, "Toys", true));
+        QTRY_VERIFY(e.board().layout().byPos.contains({6, 1}));
+        const BoardButton folder = e.board().layout().byPos.value({6, 1});
+        QCOMPARE(folder.kind, QStringLiteral("folder"));
+        QCOMPARE(folder.colorKey, QStringLiteral("folder"));
+        QVERIFY(folder.targetPageId);
+        QCOMPARE(e.count("SELECT COUNT(*) FROM pages"), pages + 1);
+        QCOMPARE(e.count("SELECT COUNT(*) FROM pages WHERE name = 'Toys' AND board_id = (SELECT board_id FROM pages LIMIT 1)"), 1);
+        QVERIFY(e.board().isOnRootPage()); // a new folder is not opened
+
+        // The new page is empty: 4 rows of 6 add cells in edit mode.
+        e.board().setCurrentPageId(folder.targetPageId);
+        QTRY_VERIFY(e.board().buttons().isEmpty() && e.board().rows() == 4);
+        QCOMPARE(e.board().columns(), 6);
+
+        // Renaming the folder later leaves its page's name.
+        await(ButtonEditor(e.db()).update(folder.id, "folder", "Games", "Games", ""));
+        QCOMPARE(e.count("SELECT COUNT(*) FROM pages WHERE name = 'Toys'"), 1);
+    }
+
+    void failedFolderCreationLeavesNothing()
+    {
+        Editing e;
+        auto trap = e.db().run([](SQLite::Database &c) {
+            c.exec("CREATE TEMP TRIGGER refuse BEFORE INSERT ON board_buttons BEGIN SELECT RAISE(ABORT, 'refused'); END");
+        });
+        await(trap);
+        const qint64 pages = e.count("SELECT COUNT(*) FROM pages");
+        QVERIFY(throws([&] { await(ButtonEditor(e.db()).createFolderAt(e.board().activeBoard()->id, "p", 9, 9, "X")); }));
+        QCOMPARE(e.count("SELECT COUNT(*) FROM pages"), pages);
+    }
+
+    void updateWritesOnlyItsFourColumns()
+    {
+        Editing e;
+        const BoardButton before = e.board().buttons().first();
+        await(ButtonEditor(e.db()).update(before.id, "Verb", "", "say this", "/home/me/photo.jpg"));
+        BoardButton expected = before;
+        expected.colorKey = "Verb";
+        expected.label = "";
+        expected.speakText = "say this";
+        expected.symbolPath = "/home/me/photo.jpg";
+        QCOMPARE(e.buttonById(before.id), expected);
+    }
+
+    void symbolIndexFormat_data()
+    {
+        QTest::addColumn<QString>("json");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("minimal") << R"([{"f": "a.svg"}, {"f": "b.svg", "n": null, "t": "x"}])" << true;
+        QTest::newRow("not json") << "[{" << false;
+        QTest::newRow("not a list") << R"({"f": "a.svg"})" << false;
+        QTest::newRow("element not an object") << R"(["a.svg"])" << false;
+        QTest::newRow("no file") << R"([{"n": "cat"}])" << false;
+        QTest::newRow("file not a text") << R"([{"f": 1}])" << false;
+        QTest::newRow("name not a text") << R"([{"f": "a.svg", "n": 3}])" << false;
+    }
+
+    void symbolIndexFormat()
+    {
+        QFETCH(QString, json);
+        QFETCH(bool, valid);
+        QCOMPARE(!throws([&] { parseSymbolIndex(json); }), valid);
+        if (valid) {
+            const auto list = parseSymbolIndex(json);
+            QCOMPARE(list.at(1).n, QString());
+            QCOMPARE(list.at(1).assetPath(), QStringLiteral("assets/symbols/mulberry/b.svg"));
+        }
+    }
+
+    void symbolSearch()
+    {
+        SymbolIndex index(entries({{"1", "bobcat", ""},
+                                   {"2", "Cat", ""},
+                                   {"3", "dog", "a cat's friend"},
+                                   {"4", "catch", ""},
+                                   {"5", "", "cat"},
+                                   {"6", "icecream", ""}}));
+        QCOMPARE(filesOf(index, "cat"), (QStringList{"2", "4", "1", "3", "5"}));
+        QCOMPARE(filesOf(index, "  CAT "), (QStringList{"2", "4", "1", "3", "5"}));
+        QCOMPARE(filesOf(index, "ice cream"), QStringList());
+        QCOMPARE(filesOf(index, "   ").size(), 6);
+
+        QList<SymbolEntry> many;
+        for (int i = 0; i < 700; ++i) // 350 names begin with "apple"
+            many << SymbolEntry{QString::number(i), i % 2 ? "apple" : "crab apple", ""};
+        SymbolIndex big(many);
+        const QList<int> apples = big.filter("apple");
+        QCOMPARE(apples.size(), 300);
+        for (int i : apples)
+            QCOMPARE(big.entries().at(i).n, QStringLiteral("apple")); // only prefix matches
+        QCOMPARE(big.filter("").size(), 300);
+        QCOMPARE(big.filter("").first(), 0);
+    }
+
+    void shippedIndexLoads()
+    {
+        SymbolIndex index;
+        QTRY_COMPARE_WITH_TIMEOUT(index.status(), SymbolIndex::Ready, 30000);
+        QVERIFY(index.entries().size() > 1000);
+        const auto results = index.search("apple");
+        QVERIFY(!results.isEmpty());
+        const QString path = results.first().toMap().value("assetPath").toString();
+        QVERIFY(!assets::loadBytes(path).isEmpty());
+    }
+};
+
+QTEST_MAIN(TestEdit)
+#include "tst_edit.moc"
