@@ -26,10 +26,46 @@ ApplicationWindow {
     Material.background: ZorviColors.background
     Material.foreground: ZorviColors.onSurface
 
+    property alias navigation: navigation
+
+    // One transient message at the bottom of the window.
+    function showMessage(text) {
+        snackText.text = text
+        snackBar.open()
+        snackTimer.restart()
+    }
+
     StackView {
         id: navigation
         objectName: "navigation"
         anchors.fill: parent
         initialItem: TalkerScreen {}
     }
+
+    Popup {
+        id: snackBar
+        objectName: "snackBar"
+        x: (parent.width - width) / 2
+        y: parent.height - height - 16
+        width: Math.min(560, parent.width - 32)
+        padding: 14
+        closePolicy: Popup.NoAutoClose
+        background: Rectangle { radius: 6; color: ZorviColors.inverseSurface }
+        contentItem: Label {
+            id: snackText
+            color: ZorviColors.inverseOnSurface
+            wrapMode: Text.Wrap
+        }
+        Timer { id: snackTimer; interval: 4000; onTriggered: snackBar.close() }
+    }
+
+    // Popups live on the overlay, outside the mirrored tree: mirror it too.
+    Binding {
+        target: root
+        property: "overlayMirrored"
+        value: Providers.rightToLeft
+    }
+    property bool overlayMirrored: false
+    onOverlayMirroredChanged: Providers.mirrorItem(Overlay.overlay, overlayMirrored)
+    Component.onCompleted: Providers.mirrorItem(Overlay.overlay, Providers.rightToLeft)
 }

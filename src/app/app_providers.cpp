@@ -16,7 +16,13 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QQmlContext>
 #include <QQmlEngine>
+#include <QQmlProperty>
+#include <QUuid>
 #include <QTranslator>
 
 namespace zorvi {
@@ -150,6 +156,31 @@ void AppProviders::openDocumentation()
         m_overrides.openUrl(url);
     else
         QDesktopServices::openUrl(url); // a failure is not reported
+}
+
+QString AppProviders::importPhoto(const QUrl &picked)
+{
+    QImageReader reader(picked.isLocalFile() ? picked.toLocalFile() : picked.toString());
+    reader.setAutoTransform(true);
+    const QSize size = reader.size();
+    if (size.isValid() && size.width() > 800)
+        reader.setScaledSize(size.scaled(800, size.height(), Qt::KeepAspectRatio));
+    const QImage image = reader.read();
+    if (image.isNull())
+        return {};
+    QDir folder(QFileInfo(databaseProvider().filePath()).dir().filePath(QStringLiteral("Zorvi AAC photos")));
+    if (!folder.mkpath(QStringLiteral(".")))
+        return {};
+    const QString path = folder.filePath(QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".jpg"));
+    return image.save(path, "JPG", 90) ? path : QString();
+}
+
+void AppProviders::mirrorItem(QObject *item, bool rightToLeft)
+{
+    if (!item)
+        return;
+    QQmlProperty(item, QStringLiteral("LayoutMirroring.childrenInherit"), qmlContext(item)).write(true);
+    QQmlProperty(item, QStringLiteral("LayoutMirroring.enabled"), qmlContext(item)).write(rightToLeft);
 }
 
 QString AppProviders::systemLanguage() const

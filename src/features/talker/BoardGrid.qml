@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import Zorvi
 
 // The buttons of the page shown, in equal cells with gaps of 6; nothing scrolls. Empty cells
@@ -26,19 +27,75 @@ Item {
     }
     function cellY(row) { return 4 + row * (cellHeight + 6) }
 
+    // Edit mode: tapping a button opens the editor; empty cells offer to add.
+    signal editRequested(var button)
+    signal addRequested(int row, int col)
+
+    Repeater {
+        model: grid.inEditMode ? grid.rows * grid.columns : 0
+        delegate: AddTile {
+            required property int index
+            readonly property int cellRow: Math.floor(index / grid.columns)
+            readonly property int cellCol: index % grid.columns
+            visible: grid.rows > 0 && !grid.board.hasButtonAt(cellRow, cellCol)
+            x: grid.cellX(cellCol)
+            y: grid.cellY(cellRow)
+            width: grid.cellWidth
+            height: grid.cellHeight
+            onClicked: grid.addRequested(cellRow, cellCol)
+        }
+    }
+
     Repeater {
         model: grid.board.cells
         delegate: BoardButtonTile {
+            id: tile
             required property var record
             button: record
             x: grid.cellX(record.col)
             y: grid.cellY(record.row)
             width: grid.cellWidth
             height: grid.cellHeight
+            opacity: grid.inEditMode && record.hidden ? 0.35 : 1
             showLabels: grid.profile.showLabels
             acceptDelayMs: grid.inEditMode ? 0 : grid.profile.acceptDelayMs
             highlighted: grid.scanCol >= 0 && record.row === grid.scanRow && record.col === grid.scanCol
-            onTapped: grid.board.pressButton(record.id)
+            onTapped: grid.inEditMode ? grid.editRequested(record) : grid.board.pressButton(record.id)
+
+            ToolButton {
+                objectName: "hideToggle"
+                visible: grid.inEditMode
+                anchors.top: parent.top
+                anchors.right: parent.right
+                width: 34
+                height: 34
+                padding: 4
+                icon.width: 18
+                icon.height: 18
+                icon.source: tile.record.hidden ? "qrc:/assets/icon/eye.svg" : "qrc:/assets/icon/eye_off.svg"
+                icon.color: "#1F2430"
+                ToolTip.visible: hovered
+                ToolTip.text: tile.record.hidden ? Providers.l10n.showButton : Providers.l10n.hideButton
+                Accessible.name: ToolTip.text
+                onClicked: grid.board.setHidden(tile.record.id, !tile.record.hidden)
+            }
+            ToolButton {
+                objectName: "openFolder"
+                visible: grid.inEditMode && tile.record.kind === "folder" && tile.record.targetPageId !== ""
+                anchors.bottom: parent.bottom
+                anchors.right: parent.right
+                width: 34
+                height: 34
+                padding: 4
+                icon.width: 18
+                icon.height: 18
+                icon.source: "qrc:/assets/icon/folder_open.svg"
+                icon.color: "#1F2430"
+                ToolTip.visible: hovered
+                ToolTip.text: Providers.l10n.openFolder
+                Accessible.name: Providers.l10n.openFolder
+                onClicked: grid.board.openPage(tile.record.targetPageId)
+            }
         }
     }
 

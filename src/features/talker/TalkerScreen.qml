@@ -10,6 +10,22 @@ Page {
 
     readonly property var profileState: Providers.activeProfile
     readonly property var board: Providers.board
+    readonly property bool editing: Providers.editMode.enabled
+
+    // The lock: leaving edit mode is immediate; entering it asks for the PIN.
+    function toggleEditMode() {
+        if (screen.editing) {
+            Providers.editMode.enabled = false
+            return
+        }
+        const dialog = pinDialog.createObject(screen)
+        dialog.finished.connect(ok => { if (ok) Providers.editMode.enabled = true })
+        dialog.open()
+    }
+
+    Component { id: pinDialog; PinDialog {} }
+    Component { id: addDialog; AddButtonDialog {} }
+    Component { id: editorDialog; ButtonEditorDialog {} }
 
     background: Rectangle { color: ZorviColors.surface }
 
@@ -61,12 +77,42 @@ Page {
                 Accessible.name: Providers.l10n.documentation
                 onClicked: Providers.openDocumentation()
             }
+            ToolButton {
+                objectName: "editModeButton"
+                icon.source: screen.editing ? "qrc:/assets/icon/lock_open.svg" : "qrc:/assets/icon/lock.svg"
+                icon.color: ZorviColors.onSurface
+                ToolTip.visible: hovered
+                ToolTip.text: screen.editing ? Providers.l10n.exitEditMode : Providers.l10n.editMode
+                Accessible.name: ToolTip.text
+                onClicked: screen.toggleEditMode()
+            }
         }
     }
 
     ColumnLayout {
         anchors.fill: parent
         spacing: 0
+
+        Rectangle {
+            objectName: "editBanner"
+            visible: screen.editing
+            Layout.fillWidth: true
+            implicitHeight: bannerText.implicitHeight + 12
+            color: ZorviColors.tertiaryContainer
+            Label {
+                id: bannerText
+                anchors.fill: parent
+                anchors.leftMargin: 12
+                anchors.rightMargin: 12
+                anchors.topMargin: 6
+                anchors.bottomMargin: 6
+                text: Providers.l10n.editMode + " \u2013 " + Providers.l10n.hideHint
+                color: ZorviColors.onTertiaryContainer
+                font.pixelSize: 12
+                wrapMode: Text.Wrap
+                horizontalAlignment: Text.AlignLeft
+            }
+        }
 
         SentenceBar {
             Layout.fillWidth: true
@@ -111,6 +157,9 @@ Page {
                 visible: boardArea.profileReady && screen.board.status === BoardState.Ready
                 board: screen.board
                 profile: screen.profileState.value
+                inEditMode: screen.editing
+                onAddRequested: (row, col) => addDialog.createObject(screen, { row: row, col: col }).open()
+                onEditRequested: button => editorDialog.createObject(screen, { button: button }).open()
             }
         }
 

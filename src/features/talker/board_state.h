@@ -83,6 +83,9 @@ public:
     // Presses the button drawn at a cell (switch scanning); nothing when the cell is empty.
     Q_INVOKABLE void pressAt(int row, int col);
     Q_INVOKABLE void goHome();
+    // Shows a page (the open-folder control of edit mode).
+    Q_INVOKABLE void openPage(const QString &pageId) { setCurrentPageId(pageId); }
+    Q_INVOKABLE bool hasButtonAt(int row, int col) const { return m_layout.byPos.contains({row, col}); }
 
     // Edit mode: a new word or folder in an empty cell of the page shown (a blank label creates
     // nothing), hiding and showing, and saving a button's texts, colour and picture.
