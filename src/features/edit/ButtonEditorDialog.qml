@@ -110,6 +110,11 @@ Dialog {
                 }
             }
 
+            Label {
+                text: Providers.l10n.buttonLabel
+                font.pixelSize: 12
+                color: ZorviColors.onSurfaceVariant
+            }
             TextField {
                 id: labelField
                 objectName: "editorLabel"
@@ -117,6 +122,11 @@ Dialog {
                 placeholderText: Providers.l10n.buttonLabel
                 Accessible.name: Providers.l10n.buttonLabel
                 text: dialog.button.label
+            }
+            Label {
+                text: Providers.l10n.buttonSpeakText
+                font.pixelSize: 12
+                color: ZorviColors.onSurfaceVariant
             }
             TextField {
                 id: speakField

@@ -67,8 +67,8 @@ void SymbolIndex::setEntries(QList<SymbolEntry> entries)
     m_lowerNames.reserve(m_entries.size());
     m_lowerTexts.reserve(m_entries.size());
     for (const auto &entry : std::as_const(m_entries)) {
-        m_lowerNames.append(entry.n.toLower());
-        m_lowerTexts.append(entry.t.toLower());
+        m_lowerNames.push_back(entry.n.toLower().toStdString());
+        m_lowerTexts.push_back(entry.t.toLower().toStdString());
     }
     m_status = Ready;
     Q_EMIT statusChanged();
@@ -77,18 +77,20 @@ void SymbolIndex::setEntries(QList<SymbolEntry> entries)
 QList<int> SymbolIndex::filter(const QString &search) const
 {
     constexpr int limit = 300;
-    const QString query = search.trimmed().toLower();
+    const std::string query = search.trimmed().toLower().toStdString();
     QList<int> prefix, other;
-    if (query.isEmpty()) {
+    if (query.empty()) {
         for (int i = 0; i < std::min<int>(limit, m_entries.size()); ++i)
             prefix.append(i);
         return prefix;
     }
     for (int i = 0; i < m_entries.size() && prefix.size() < limit; ++i) {
-        const QString &name = m_lowerNames.at(i);
-        if (name.startsWith(query))
+        const std::string_view name = m_lowerNames[size_t(i)];
+        if (name.starts_with(query))
             prefix.append(i);
-        else if (other.size() < limit && (name.contains(query) || m_lowerTexts.at(i).contains(query)))
+        else if (other.size() < limit
+                 && (name.find(query) != std::string_view::npos
+                     || std::string_view(m_lowerTexts[size_t(i)]).find(query) != std::string_view::npos))
             other.append(i);
     }
     prefix.append(other);

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
+#include <string>
+#include <vector>
 
 namespace zorvi {
 
@@ -56,8 +58,10 @@ private:
     Status m_status = Loading;
     QString m_error;
     QList<SymbolEntry> m_entries;
-    QList<QString> m_lowerNames; // lower-cased once
-    QList<QString> m_lowerTexts;
+    // Lower-cased once, as UTF-8: a substring of UTF-8 text is a substring of its characters, and
+    // byte search is several times faster over the 100 languages' names in the search texts.
+    std::vector<std::string> m_lowerNames;
+    std::vector<std::string> m_lowerTexts;
 };
 
 } // namespace zorvi
