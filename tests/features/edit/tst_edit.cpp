@@ -8,6 +8,14 @@
 #include "platform/preferences.h"
 #include "support/test_support.h"
 
+#include <QImage>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(ZorviPlugin)
+
 using namespace zorvi;
 using namespace zorvi::test;
 
@@ -224,6 +232,55 @@ private Q_SLOTS:
             QCOMPARE(big.entries().at(i).n, QStringLiteral("apple")); // only prefix matches
         QCOMPARE(big.filter("").size(), 300);
         QCOMPARE(big.filter("").first(), 0);
+    }
+
+    void photosAreCopiedAtMost800Wide()
+    {
+        Editing e;
+        QTemporaryDir pictures;
+        QImage wide(1600, 900, QImage::Format_RGB32);
+        wide.fill(Qt::darkGreen);
+        const QString original = pictures.filePath("holiday.png");
+        QVERIFY(wide.save(original));
+        const QString copy = e.providers.importPhoto(QUrl::fromLocalFile(original));
+        QVERIFY(!copy.isEmpty());
+        QVERIFY(copy.startsWith(e.dir.path())); // beside the database, in the documents folder
+        QFile::remove(original);
+        const QImage stored(copy);
+        QCOMPARE(stored.size(), QSize(800, 450));
+        QVERIFY(e.providers.importPhoto(QUrl::fromLocalFile(pictures.filePath("gone.png"))).isEmpty());
+    }
+
+    // The lock asks for the PIN; a wrong one says so and leaves edit mode off.
+    void pinDialogOnTheTalkerScreen()
+    {
+        Editing e;
+        QQmlApplicationEngine engine;
+        e.providers.install(engine);
+        engine.load(QUrl("qrc:/Zorvi/Main.qml"));
+        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
+        QVERIFY(window);
+        auto *screen = window->findChild<QObject *>("talkerScreen");
+        auto *snack = window->findChild<QObject *>("snackBar");
+
+        QMetaObject::invokeMethod(screen, "toggleEditMode");
+        QObject *field = nullptr;
+        QTRY_VERIFY((field = window->findChild<QObject *>("pinField")));
+        field->setProperty("text", "1111");
+        QMetaObject::invokeMethod(window->findChild<QObject *>("pinOk"), "clicked");
+        QTRY_VERIFY(snack->property("visible").toBool());
+        QVERIFY(!e.providers.editModeProvider()->isEnabled());
+
+        QMetaObject::invokeMethod(screen, "toggleEditMode");
+        QTRY_VERIFY((field = window->findChild<QObject *>("pinField")) && field->property("text").toString().isEmpty());
+        field->setProperty("text", "6083");
+        QMetaObject::invokeMethod(window->findChild<QObject *>("pinOk"), "clicked");
+        QTRY_VERIFY(e.providers.editModeProvider()->isEnabled());
+        QTRY_VERIFY(window->findChild<QQuickItem *>("editBanner")->isVisible());
+
+        // Leaving needs no PIN.
+        QMetaObject::invokeMethod(screen, "toggleEditMode");
+        QVERIFY(!e.providers.editModeProvider()->isEnabled());
     }
 
     void shippedIndexLoads()
