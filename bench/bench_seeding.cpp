@@ -6,6 +6,8 @@
 #include <QCoroTask>
 #include <QCoreApplication>
 #include <QTemporaryDir>
+#include "qt_benchmark_main.h"
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -25,11 +27,4 @@ void seedProfile(benchmark::State &state, const char *language)
 BENCHMARK_CAPTURE(seedProfile, english, "en")->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK_CAPTURE(seedProfile, turkish_with_label_file, "tr")->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+ZORVI_BENCHMARK_MAIN()

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QProcess>
 #include <QTemporaryDir>
+#include "qt_benchmark_main.h"
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -47,11 +49,4 @@ void coldStartToFirstFrame(benchmark::State &state)
 
 BENCHMARK(coldStartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
 
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+ZORVI_BENCHMARK_MAIN()

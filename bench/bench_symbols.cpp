@@ -3,6 +3,8 @@
 #include "platform/assets.h"
 
 #include <QCoreApplication>
+#include "qt_benchmark_main.h"
+
 #include <benchmark/benchmark.h>
 
 using namespace zorvi;
@@ -39,11 +41,4 @@ BENCHMARK_CAPTURE(searchKeystroke, no_match, "zzzzq")->Unit(benchmark::kMillisec
 BENCHMARK_CAPTURE(searchKeystroke, german, "katze")->Unit(benchmark::kMillisecond);
 BENCHMARK(loadIndex)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+ZORVI_BENCHMARK_MAIN()

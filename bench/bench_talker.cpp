@@ -11,6 +11,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include "qt_benchmark_main.h"
+
 #include <benchmark/benchmark.h>
 
 using namespace zorvi;
@@ -143,11 +145,4 @@ void pageChange(benchmark::State &state)
 BENCHMARK(tapToSpeak)->Arg(0)->Arg(1)->Iterations(300)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(pageChange)->Iterations(200)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+ZORVI_BENCHMARK_MAIN()

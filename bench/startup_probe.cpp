@@ -1,12 +1,10 @@
 // The application's own start-up (same steps as main), which quits when the first frame has
 // been painted. bench_startup times it from outside, process creation included.
 #include "app/app_providers.h"
-#include "core/theme.h"
+#include "app/startup.h"
 
-#include <QFont>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -14,13 +12,8 @@ Q_IMPORT_QML_PLUGIN(ZorviPlugin)
 
 int main(int argc, char *argv[])
 {
-    QGuiApplication::setOrganizationName(QStringLiteral("Zorvi"));
-    QGuiApplication::setApplicationName(QStringLiteral("Zorvi AAC"));
     QGuiApplication app(argc, argv);
-    QQuickStyle::setStyle(QStringLiteral("Material"));
-    QFont font = QGuiApplication::font();
-    font.setFamilies(zorvi::zorviTheme(zorvi::Brightness::light).fontFamilies);
-    QGuiApplication::setFont(font);
+    zorvi::configureApplication();
 
     zorvi::AppProviders providers({});
     QQmlApplicationEngine engine;

@@ -108,10 +108,6 @@ void ActiveProfileNotifier::switchToProfile(const QString &profileId)
 
 QCoro::Task<void> ActiveProfileNotifier::updateSettings(SettingsUpdate update)
 {
-    if (!m_value)
-        co_return;
-    QPointer<ActiveProfileNotifier> self(this);
-    const QString id = m_value->id;
     ProfilesCompanion row;
     row.languageCode = update.languageCode;
     row.speakEachWord = update.speakEachWord;
@@ -123,32 +119,36 @@ QCoro::Task<void> ActiveProfileNotifier::updateSettings(SettingsUpdate update)
         row.voiceName = update.voiceName;
     else if (update.languageCode)
         row.voiceName = QString();
-    auto writeJob = m_db.run([id, row](SQLite::Database &db) { updateById(db, id, row); });
-    co_await writeJob;
-    if (!self)
-        co_return;
-    if (update.languageCode && m_maintenance.refreshBoard)
-        co_await m_maintenance.refreshBoard(id, *update.languageCode);
-    auto readJob = m_db.run([id](SQLite::Database &db) { return selectById(db, id); });
-    const Profile profile = co_await readJob;
-    if (self)
-        setValue(profile);
+    co_await writeAndPublish(row, update.languageCode);
 }
 
 QCoro::Task<void> ActiveProfileNotifier::updateAccessibility(AccessibilityUpdate update)
 {
-    if (!m_value)
-        co_return;
-    QPointer<ActiveProfileNotifier> self(this);
-    const QString id = m_value->id;
     ProfilesCompanion row;
     row.scanningEnabled = update.scanningEnabled;
     row.scanIntervalMs = update.scanIntervalMs;
     row.auditoryCues = update.auditoryCues;
     row.acceptDelayMs = update.acceptDelayMs;
     row.incognito = update.incognito;
+    co_await writeAndPublish(row, std::nullopt);
+}
+
+QCoro::Task<void> ActiveProfileNotifier::writeAndPublish(ProfilesCompanion row, std::optional<QString> newLanguage)
+{
+    if (!m_value)
+        co_return; // loading or failed: nothing to change
+    QPointer<ActiveProfileNotifier> self(this);
+    const QString id = m_value->id;
     auto writeJob = m_db.run([id, row](SQLite::Database &db) { updateById(db, id, row); });
     co_await writeJob;
+    if (!self)
+        co_return;
+    // The starter board is relabelled before the new value is published.
+    if (newLanguage && m_maintenance.refreshBoard) {
+        co_await m_maintenance.refreshBoard(id, *newLanguage);
+        if (!self)
+            co_return;
+    }
     auto readJob = m_db.run([id](SQLite::Database &db) { return selectById(db, id); });
     const Profile profile = co_await readJob;
     if (self)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/db/companions.h"
 #include "data/db/records.h"
 
 #include <QCoroTask>
@@ -76,6 +77,8 @@ Q_SIGNALS:
     void changed();
 
 private:
+    // Writes the given columns of the active profile, then publishes it read back.
+    QCoro::Task<void> writeAndPublish(ProfilesCompanion row, std::optional<QString> newLanguage);
     void setValue(const Profile &profile);
     void setError(const QString &error);
 

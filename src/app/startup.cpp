@@ -1,0 +1,23 @@
+#include "app/startup.h"
+
+#include "core/theme.h"
+
+#include <QFont>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QQuickStyle>
+
+namespace zorvi {
+
+void configureApplication()
+{
+    QGuiApplication::setOrganizationName(QStringLiteral("Zorvi"));
+    QGuiApplication::setApplicationName(QStringLiteral("Zorvi AAC"));
+    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/icon/logo_mark.svg")));
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+    QFont font = QGuiApplication::font();
+    font.setFamilies(zorviTheme(Brightness::light).fontFamilies);
+    QGuiApplication::setFont(font);
+}
+
+} // namespace zorvi
