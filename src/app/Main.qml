@@ -60,12 +60,7 @@ ApplicationWindow {
     }
 
     // Popups live on the overlay, outside the mirrored tree: mirror it too.
-    Binding {
-        target: root
-        property: "overlayMirrored"
-        value: Providers.rightToLeft
-    }
-    property bool overlayMirrored: false
+    readonly property bool overlayMirrored: Providers.rightToLeft
     onOverlayMirroredChanged: Providers.mirrorItem(Overlay.overlay, overlayMirrored)
-    Component.onCompleted: Providers.mirrorItem(Overlay.overlay, Providers.rightToLeft)
+    Component.onCompleted: Providers.mirrorItem(Overlay.overlay, overlayMirrored)
 }

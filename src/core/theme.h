@@ -33,8 +33,6 @@ class ThemeController : public QObject {
     QML_NAMED_ELEMENT(ZorviColors)
     QML_SINGLETON
     Q_PROPERTY(bool dark READ isDark NOTIFY darkChanged)
-    Q_PROPERTY(QVariantMap light READ lightColors CONSTANT)
-    Q_PROPERTY(QVariantMap darkColors READ darkColors CONSTANT)
     Q_PROPERTY(QStringList fontFamilies READ fontFamilies CONSTANT)
     Q_PROPERTY(int switchDurationMs READ switchDurationMs CONSTANT)
     Q_PROPERTY(QColor primary READ primary NOTIFY colorsChanged)
@@ -70,8 +68,6 @@ public:
     explicit ThemeController(QObject *parent);
 
     bool isDark() const { return m_dark; }
-    QVariantMap lightColors() const { return m_light.colors; }
-    QVariantMap darkColors() const { return m_darkTheme.colors; }
     QStringList fontFamilies() const { return m_light.fontFamilies; }
     int switchDurationMs() const { return 200; }
 

@@ -57,11 +57,6 @@ std::string toStd(const QString &text)
     return text.toStdString();
 }
 
-QString fromStd(const std::string &text)
-{
-    return QString::fromStdString(text);
-}
-
 Profile Profile::fromRow(SQLite::Statement &row)
 {
     return Profile{text(row, 0),     text(row, 1),     text(row, 2),      integer(row, 3),

@@ -198,7 +198,6 @@ size_t qHash(const UsageLog &r, size_t seed = 0);
 // Conversions between the stored forms and the record forms.
 QDateTime fromUnixSeconds(qint64 seconds);
 std::string toStd(const QString &text);
-QString fromStd(const std::string &text);
 
 } // namespace zorvi
 

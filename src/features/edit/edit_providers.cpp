@@ -15,6 +15,19 @@ QString newId()
 {
     return QUuid::createUuid().toString(QUuid::WithoutBraces);
 }
+
+// A new button in a cell, speaking its label; the other columns take their defaults.
+BoardButtonsCompanion newButton(const QString &pageId, qint64 row, qint64 col, const QString &label)
+{
+    BoardButtonsCompanion button;
+    button.id = newId();
+    button.pageId = pageId;
+    button.row = row;
+    button.col = col;
+    button.label = label;
+    button.speakText = label;
+    return button;
+}
 } // namespace
 
 void EditModeState::setEnabled(bool enabled)
@@ -62,13 +75,7 @@ QCoro::Task<void> ButtonEditor::update(QString buttonId, QString colorKey, QStri
 
 QCoro::Task<void> ButtonEditor::createAt(QString pageId, qint64 row, qint64 col, QString label)
 {
-    BoardButtonsCompanion button;
-    button.id = newId();
-    button.pageId = pageId;
-    button.row = row;
-    button.col = col;
-    button.label = label;
-    button.speakText = label;
+    BoardButtonsCompanion button = newButton(pageId, row, col, label);
     button.symbolPath = QString();
     button.colorKey = QStringLiteral("noun");
     auto job = m_db.run([button](SQLite::Database &c) { insert(c, button); });
@@ -82,13 +89,7 @@ QCoro::Task<QString> ButtonEditor::createFolderAt(QString boardId, QString pageI
     page.id = newPageId;
     page.boardId = boardId;
     page.name = label;
-    BoardButtonsCompanion button;
-    button.id = newId();
-    button.pageId = pageId;
-    button.row = row;
-    button.col = col;
-    button.label = label;
-    button.speakText = label;
+    BoardButtonsCompanion button = newButton(pageId, row, col, label);
     button.colorKey = QStringLiteral("folder");
     button.kind = QStringLiteral("folder");
     button.targetPageId = std::optional<QString>(newPageId);
