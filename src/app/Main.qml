@@ -53,6 +53,7 @@ ApplicationWindow {
         background: Rectangle { radius: 6; color: ZorviColors.inverseSurface }
         contentItem: Label {
             id: snackText
+            objectName: "snackText"
             color: ZorviColors.inverseOnSurface
             wrapMode: Text.Wrap
         }

@@ -6,6 +6,7 @@
 #include "core/theme.h"
 #include "data/db/app_database.h"
 #include "features/edit/edit_providers.h"
+#include "features/edit/photo_source.h"
 #include "features/edit/symbol_index.h"
 #include "features/talker/board_state.h"
 #include "features/talker/sentence.h"
@@ -18,11 +19,9 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlProperty>
-#include <QUuid>
 #include <QTranslator>
 
 namespace zorvi {
@@ -158,21 +157,20 @@ void AppProviders::openDocumentation()
         QDesktopServices::openUrl(url); // a failure is not reported
 }
 
+QString AppProviders::photoFolder()
+{
+    return QFileInfo(databaseProvider().filePath()).dir().filePath(QStringLiteral("Zorvi AAC photos"));
+}
+
 QString AppProviders::importPhoto(const QUrl &picked)
 {
-    QImageReader reader(picked.isLocalFile() ? picked.toLocalFile() : picked.toString());
-    reader.setAutoTransform(true);
-    const QSize size = reader.size();
-    if (size.isValid() && size.width() > 800)
-        reader.setScaledSize(size.scaled(800, size.height(), Qt::KeepAspectRatio));
-    const QImage image = reader.read();
-    if (image.isNull())
+    try {
+        return zorvi::importPhoto(picked.isLocalFile() ? picked.toLocalFile() : picked.toString(), photoFolder());
+    } catch (const std::exception &e) {
+        if (QJSEngine *engine = qjsEngine(this))
+            engine->throwError(QString::fromUtf8(e.what()));
         return {};
-    QDir folder(QFileInfo(databaseProvider().filePath()).dir().filePath(QStringLiteral("Zorvi AAC photos")));
-    if (!folder.mkpath(QStringLiteral(".")))
-        return {};
-    const QString path = folder.filePath(QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".jpg"));
-    return image.save(path, "JPG", 90) ? path : QString();
+    }
 }
 
 void AppProviders::mirrorItem(QObject *item, bool rightToLeft)

@@ -91,8 +91,11 @@ public:
     static QUrl documentationUrl(const QString &languageCode);
     // A local file path as a URL for image sources.
     Q_INVOKABLE static QUrl localFileUrl(const QString &path) { return QUrl::fromLocalFile(path); }
-    // A picture the user picked, as a copy of at most 800 pixels' width in the application's
-    // photo folder (so the button keeps it when the original moves); "" when it cannot be read.
+    // The application's own photo folder, beside the database in the user's documents.
+    Q_INVOKABLE QString photoFolder();
+    // A picture the user picked, as a copy of at most 800 pixels' width in the photo folder (so
+    // the button keeps it when the original moves); "" when it cannot be read as an image. A copy
+    // that cannot be written is a JavaScript error with the reason.
     Q_INVOKABLE QString importPhoto(const QUrl &picked);
     // Right to left for popups too: they live on the window's overlay, outside the mirrored tree.
     Q_INVOKABLE void mirrorItem(QObject *item, bool rightToLeft);

@@ -4,6 +4,7 @@
 #include "features/talker/tts_engine.h"
 #include "l10n/app_localizations.h"
 #include "platform/preferences.h"
+#include "support/main_view.h"
 #include "support/test_support.h"
 
 #include <QQmlApplicationEngine>
@@ -34,8 +35,7 @@ class TestRoot : public QObject {
         explicit Root(const QLocale &system)
             : providers(AppProviders::Overrides{dir.filePath("zorvi_aac.sqlite"), std::make_shared<MemoryPreferences>(), system, recordingEngine})
         {
-            providers.install(engine);
-            engine.load(QUrl("qrc:/Zorvi/Main.qml"));
+            loadMainView(engine, providers);
         }
         QQuickWindow *window() { return qobject_cast<QQuickWindow *>(engine.rootObjects().value(0)); }
         QObject *find(const char *name) { return window()->findChild<QObject *>(name); }
@@ -122,9 +122,7 @@ private Q_SLOTS:
         f.close();
         AppProviders providers(AppProviders::Overrides{path, std::make_shared<MemoryPreferences>(), QLocale("he_IL"), recordingEngine});
         QQmlApplicationEngine engine;
-        providers.install(engine);
-        engine.load(QUrl("qrc:/Zorvi/Main.qml"));
-        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
+        auto *window = loadMainView(engine, providers);
         QVERIFY(window);
         QObject *error = window->findChild<QObject *>("boardError");
         QTRY_VERIFY(error->property("visible").toBool());

@@ -8,6 +8,7 @@ import Zorvi
 // Save, which writes all four values.
 Dialog {
     id: dialog
+    objectName: "buttonEditor"
 
     required property var button
     property string symbolPath: button.symbolPath
@@ -70,43 +71,52 @@ Dialog {
                 }
             }
 
-            Flow {
+            // Centred as a block: as wide as the buttons in one row, or the dialog when they wrap.
+            Item {
                 Layout.fillWidth: true
-                spacing: 8
-                Button {
-                    objectName: "chooseSymbol"
-                    flat: true
-                    text: Providers.l10n.chooseSymbol
-                    icon.source: "qrc:/assets/icon/image_search.svg"
-                    onClicked: {
-                        const page = pickerComponent.createObject(null)
-                        page.chosen.connect(path => dialog.symbolPath = path)
-                        ApplicationWindow.window.navigation.push(page, {}, StackView.Immediate)
-                        dialog.visible = false
-                        page.StackView.removed.connect(() => { dialog.visible = true; page.destroy() })
+                implicitHeight: pictureActions.height
+                Flow {
+                    id: pictureActions
+                    readonly property real rowWidth: choose.implicitWidth + camera.implicitWidth + galleryButton.implicitWidth
+                                                     + (remove.visible ? remove.implicitWidth + spacing : 0) + 2 * spacing
+                    width: Math.min(rowWidth, parent.width)
+                    x: (parent.width - width) / 2
+                    spacing: 8
+                    Button {
+                        id: choose
+                        objectName: "chooseSymbol"
+                        flat: true
+                        text: Providers.l10n.chooseSymbol
+                        icon.source: "qrc:/assets/icon/image_search.svg"
+                        onClicked: dialog.pick(pickerComponent)
                     }
-                }
-                Button {
-                    flat: true
-                    text: Providers.l10n.takePhoto
-                    icon.source: "qrc:/assets/icon/camera.svg"
-                    // No camera source on this platform: the picker returns nothing.
-                    onClicked: {}
-                }
-                Button {
-                    objectName: "fromGallery"
-                    flat: true
-                    text: Providers.l10n.fromGallery
-                    icon.source: "qrc:/assets/icon/photo.svg"
-                    onClicked: gallery.open()
-                }
-                Button {
-                    objectName: "removeSymbol"
-                    flat: true
-                    visible: dialog.symbolPath !== ""
-                    text: Providers.l10n.removeSymbol
-                    icon.source: "qrc:/assets/icon/image_off.svg"
-                    onClicked: dialog.symbolPath = ""
+                    Button {
+                        id: camera
+                        objectName: "takePhoto"
+                        flat: true
+                        // Without a camera the photo picker's camera source returns nothing.
+                        enabled: cameraProbe.available
+                        text: Providers.l10n.takePhoto
+                        icon.source: "qrc:/assets/icon/camera.svg"
+                        onClicked: dialog.pick(cameraComponent)
+                    }
+                    Button {
+                        id: galleryButton
+                        objectName: "fromGallery"
+                        flat: true
+                        text: Providers.l10n.fromGallery
+                        icon.source: "qrc:/assets/icon/photo.svg"
+                        onClicked: gallery.open()
+                    }
+                    Button {
+                        id: remove
+                        objectName: "removeSymbol"
+                        flat: true
+                        visible: dialog.symbolPath !== ""
+                        text: Providers.l10n.removeSymbol
+                        icon.source: "qrc:/assets/icon/image_off.svg"
+                        onClicked: dialog.symbolPath = ""
+                    }
                 }
             }
 
@@ -151,6 +161,7 @@ Dialog {
                     model: dialog.colorChoices
                     delegate: AbstractButton {
                         required property var modelData
+                        objectName: "chip_" + modelData.key
                         readonly property bool selected: dialog.colorKey === modelData.key
                         implicitWidth: chipText.implicitWidth + 24
                         implicitHeight: 32
@@ -179,17 +190,26 @@ Dialog {
 
     footer: DialogButtonBox {
         Button {
+            objectName: "editorCancel"
             text: Providers.l10n.cancel
             flat: true
             onClicked: dialog.reject()
         }
         Button {
+            id: saveButton
             objectName: "editorSave"
             text: Providers.l10n.save
             flat: true
             onClicked: {
-                Providers.board.updateButton(dialog.button.id, dialog.colorKey, labelField.text, speakField.text, dialog.symbolPath)
-                dialog.accept()
+                saveButton.enabled = false
+                // Closes once the write has committed; after a failure (shown by the talker
+                // screen) the dialog stays open with everything entered.
+                Providers.board.updateButton(dialog.button.id, dialog.colorKey, labelField.text, speakField.text,
+                                             dialog.symbolPath, error => {
+                    saveButton.enabled = true
+                    if (error === "" && dialog.visible)
+                        dialog.accept()
+                })
             }
         }
     }
@@ -198,15 +218,35 @@ Dialog {
         id: gallery
         nameFilters: ["*.png *.jpg *.jpeg *.gif *.bmp *.webp"]
         onAccepted: {
-            const path = Providers.importPhoto(selectedFile)
-            if (path !== "")
-                dialog.symbolPath = path
+            try {
+                const path = Providers.importPhoto(selectedFile)
+                if (path !== "")
+                    dialog.symbolPath = path
+            } catch (error) {
+                ApplicationWindow.window.showMessage(error.message)
+            }
         }
     }
+
+    // Shows a full-screen page (the symbol picker or the camera) in place of the dialog; the
+    // page's `chosen(path)` becomes the picture, and leaving it by its back control keeps it.
+    function pick(component) {
+        const page = component.createObject(null)
+        page.chosen.connect(path => dialog.symbolPath = path)
+        ApplicationWindow.window.navigation.push(page, {}, StackView.Immediate)
+        dialog.visible = false
+        page.StackView.removed.connect(() => { dialog.visible = true; page.destroy() })
+    }
+
+    PhotoCamera { id: cameraProbe }
 
     Component {
         id: pickerComponent
         SymbolPicker {}
+    }
+    Component {
+        id: cameraComponent
+        CameraPage {}
     }
 
     onClosed: {

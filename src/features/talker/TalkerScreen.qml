@@ -23,9 +23,20 @@ Page {
         dialog.open()
     }
 
+    // Edit mode: the editor for one button.
+    function editButton(button) {
+        editorDialog.createObject(screen, { button: button }).open()
+    }
+
     Component { id: pinDialog; PinDialog {} }
     Component { id: addDialog; AddButtonDialog {} }
     Component { id: editorDialog; ButtonEditorDialog {} }
+
+    // A board edit that could not be written says why.
+    Connections {
+        target: screen.board
+        function onEditFailed(message) { screen.ApplicationWindow.window.showMessage(message) }
+    }
 
     background: Rectangle { color: ZorviColors.surface }
 
@@ -159,7 +170,7 @@ Page {
                 profile: screen.profileState.value
                 inEditMode: screen.editing
                 onAddRequested: (row, col) => addDialog.createObject(screen, { row: row, col: col }).open()
-                onEditRequested: button => editorDialog.createObject(screen, { button: button }).open()
+                onEditRequested: button => screen.editButton(button)
             }
         }
 

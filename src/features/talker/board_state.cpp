@@ -207,18 +207,35 @@ QCoro::Task<void> BoardState::addAt(qint64 row, qint64 col, QString label, bool 
 
 void BoardState::addButtonAt(int row, int col, const QString &label, bool folder)
 {
-    addAt(row, col, label, folder);
+    reportEdit(addAt(row, col, label, folder));
 }
 
 void BoardState::setHidden(const QString &buttonId, bool hidden)
 {
-    ButtonEditor(m_db).setHidden(buttonId, hidden);
+    reportEdit(ButtonEditor(m_db).setHidden(buttonId, hidden));
+}
+
+QCoro::Task<void> BoardState::reportEdit(QCoro::Task<void> edit, QJSValue done)
+{
+    QPointer<BoardState> self(this);
+    QString error;
+    try {
+        co_await std::move(edit);
+    } catch (const std::exception &e) {
+        error = QString::fromUtf8(e.what());
+    }
+    if (!self)
+        co_return;
+    if (!error.isEmpty())
+        Q_EMIT self->editFailed(error);
+    if (done.isCallable())
+        done.call({error});
 }
 
 void BoardState::updateButton(const QString &buttonId, const QString &colorKey, const QString &label,
-                              const QString &speakText, const QString &symbolPath)
+                              const QString &speakText, const QString &symbolPath, const QJSValue &done)
 {
-    ButtonEditor(m_db).update(buttonId, colorKey, label.trimmed(), speakText.trimmed(), symbolPath);
+    reportEdit(ButtonEditor(m_db).update(buttonId, colorKey, label.trimmed(), speakText.trimmed(), symbolPath), done);
 }
 
 void BoardState::pressButton(const QString &buttonId)

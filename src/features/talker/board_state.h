@@ -5,6 +5,7 @@
 
 #include <QCoroTask>
 #include <QHash>
+#include <QJSValue>
 #include <QObject>
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
@@ -90,19 +91,25 @@ public:
     // Edit mode: a new word or folder in an empty cell of the page shown (a blank label creates
     // nothing), hiding and showing, and saving a button's texts, colour and picture.
     QCoro::Task<void> addAt(qint64 row, qint64 col, QString label, bool folder);
+    // A write that fails is reported by editFailed; `done`, when given, is called after the
+    // write with "" or the failure's text.
     Q_INVOKABLE void addButtonAt(int row, int col, const QString &label, bool folder);
     Q_INVOKABLE void setHidden(const QString &buttonId, bool hidden);
     Q_INVOKABLE void updateButton(const QString &buttonId, const QString &colorKey, const QString &label,
-                                  const QString &speakText, const QString &symbolPath);
+                                  const QString &speakText, const QString &symbolPath,
+                                  const QJSValue &done = QJSValue());
 Q_SIGNALS:
     void statusChanged();
     void pageChanged();
     void layoutChanged();
     // A press has run to its end (or its first error).
     void pressFinished();
+    // An edit could not be written; nothing of it was stored.
+    void editFailed(const QString &message);
 
 private:
     QCoro::Task<void> loadBoard();
+    QCoro::Task<void> reportEdit(QCoro::Task<void> edit, QJSValue done = QJSValue());
     void watchButtons();
     void onButtons();
 

@@ -1,14 +1,17 @@
 #include "app/active_profile.h"
 #include "app/app_providers.h"
 #include "features/edit/edit_providers.h"
+#include "features/edit/photo_source.h"
 #include "features/edit/symbol_index.h"
 #include "features/talker/board_state.h"
 #include "features/talker/tts_engine.h"
 #include "platform/assets.h"
 #include "platform/preferences.h"
+#include "support/main_view.h"
 #include "support/test_support.h"
 
 #include <QImage>
+#include <QSignalSpy>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -251,14 +254,135 @@ private Q_SLOTS:
         QVERIFY(e.providers.importPhoto(QUrl::fromLocalFile(pictures.filePath("gone.png"))).isEmpty());
     }
 
+    // The camera source stores what the camera delivers like a picked photo. No camera runs
+    // headless, so the picture is handed over where the camera delivers it.
+    void cameraPicturesAreStoredAtMost800Wide()
+    {
+        QTemporaryDir folder;
+        PhotoCamera camera;
+        camera.setFolder(folder.filePath("photos"));
+        camera.setActive(true);
+        QCoreApplication::processEvents(); // the devices are looked at after construction
+        if (!camera.isAvailable())
+            QVERIFY(!camera.isReady()); // nothing to take a picture with
+        QSignalSpy captured(&camera, &PhotoCamera::captured);
+        QImage picture(1920, 1080, QImage::Format_RGB32);
+        picture.fill(Qt::darkBlue);
+        camera.acceptPicture(picture);
+        QTRY_COMPARE(captured.size(), 1);
+        const QString path = captured.first().first().toString();
+        QVERIFY(path.startsWith(folder.filePath("photos")));
+        QCOMPARE(QImage(path).size(), QSize(800, 450));
+        QVERIFY(!camera.isBusy());
+        QVERIFY(camera.errorString().isEmpty());
+
+        // A folder that cannot be made is an error, not a picture.
+        QFile blocker(folder.filePath("file"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        camera.setFolder(folder.filePath("file/photos"));
+        camera.acceptPicture(picture);
+        QTRY_VERIFY(!camera.errorString().isEmpty());
+        QCOMPARE(captured.size(), 1);
+    }
+
+    // The editor on the talker screen: Save writes the four trimmed values and closes, Cancel
+    // writes nothing, and a write that fails keeps the dialog open and says why.
+    void editorSaveAndCancel()
+    {
+        Editing e;
+        QQmlApplicationEngine engine;
+        auto *window = loadMainView(engine, e.providers);
+        QVERIFY(window);
+        auto *screen = window->findChild<QObject *>("talkerScreen");
+        e.providers.editModeProvider()->setEnabled(true);
+
+        // A button with no spoken text of its own, a colour outside the nine, and a symbol.
+        const BoardButton original = e.board().buttons().first();
+        await(ButtonEditor(e.db()).update(original.id, "mystery", "apple", "", "assets/symbols/mulberry/1F34E.svg"));
+        const auto open = [&] {
+            QMetaObject::invokeMethod(screen, "editButton", Q_ARG(QVariant, QVariant::fromValue(e.buttonById(original.id))));
+            QObject *editor = nullptr;
+            [&] { QTRY_VERIFY((editor = window->findChild<QObject *>("buttonEditor")) && editor->property("opened").toBool()); }();
+            return editor;
+        };
+        const auto child = [&](QObject *editor, const std::string &name) {
+            auto *content = editor->property("contentItem").value<QQuickItem *>();
+            QQuickItem *item = findItem(content->parentItem(), QString::fromStdString(name));
+            if (!item)
+                qFatal("no item %s in the editor", name.c_str());
+            return item;
+        };
+        const auto click = [&](QObject *editor, const std::string &name) { QMetaObject::invokeMethod(child(editor, name), "clicked"); };
+        const auto closed = [&] { return !window->findChild<QObject *>("buttonEditor"); };
+
+        QObject *editor = open();
+        QCOMPARE(child(editor, "editorSpeak")->property("text").toString(), QStringLiteral("apple"));
+        for (const char *key : {"people", "verb", "descriptor", "noun", "social", "question", "preposition", "negation", "folder"})
+            QVERIFY(!child(editor, std::string("chip_") + key)->property("selected").toBool());
+        PhotoCamera probe;
+        QTest::qWait(50);
+        QCOMPARE(child(editor, "takePhoto")->property("enabled").toBool(), probe.isAvailable());
+
+        // Cancel after removing the symbol and choosing a colour: nothing is written.
+        click(editor, "removeSymbol");
+        QVERIFY(!child(editor, "removeSymbol")->property("visible").toBool());
+        click(editor, "chip_verb");
+        QVERIFY(child(editor, "chip_verb")->property("selected").toBool());
+        click(editor, "editorCancel");
+        QTRY_VERIFY(closed());
+        QCOMPARE(e.buttonById(original.id).symbolPath, QStringLiteral("assets/symbols/mulberry/1F34E.svg"));
+        QCOMPARE(e.buttonById(original.id).colorKey, QStringLiteral("mystery"));
+
+        // Save: the label is trimmed, the untouched spoken text is the label, the unknown colour
+        // stays, and the removed symbol is stored as "".
+        editor = open();
+        child(editor, "editorLabel")->setProperty("text", "  apples  ");
+        click(editor, "removeSymbol");
+        click(editor, "editorSave");
+        QTRY_VERIFY(closed());
+        BoardButton saved = e.buttonById(original.id);
+        QCOMPARE(saved.label, QStringLiteral("apples"));
+        QCOMPARE(saved.speakText, QStringLiteral("apple"));
+        QCOMPARE(saved.colorKey, QStringLiteral("mystery"));
+        QCOMPARE(saved.symbolPath, QString());
+        QCOMPARE(saved.kind, original.kind);
+
+        // The spoken text is not tied to the label once stored; spaces only make an empty label.
+        editor = open();
+        child(editor, "editorLabel")->setProperty("text", "   ");
+        click(editor, "chip_folder");
+        click(editor, "editorSave");
+        QTRY_VERIFY(closed());
+        saved = e.buttonById(original.id);
+        QCOMPARE(saved.label, QString());
+        QCOMPARE(saved.speakText, QStringLiteral("apple"));
+        QCOMPARE(saved.colorKey, QStringLiteral("folder"));
+        QCOMPARE(saved.kind, QStringLiteral("word"));
+
+        // A failed write: the dialog stays open with what was entered, and the failure is shown.
+        auto trap = e.db().run([](SQLite::Database &c) {
+            c.exec("CREATE TEMP TRIGGER refuse BEFORE UPDATE ON board_buttons BEGIN SELECT RAISE(ABORT, 'disk refused'); END");
+        });
+        await(trap);
+        editor = open();
+        child(editor, "editorLabel")->setProperty("text", "pear");
+        click(editor, "editorSave");
+        auto *snack = window->findChild<QObject *>("snackBar");
+        QTRY_VERIFY(snack->property("visible").toBool());
+        QVERIFY(window->findChild<QObject *>("snackText")->property("text").toString().contains("disk refused"));
+        QVERIFY(!closed());
+        QCOMPARE(child(editor, "editorLabel")->property("text").toString(), QStringLiteral("pear"));
+        QVERIFY(child(editor, "editorSave")->property("enabled").toBool());
+        QCOMPARE(e.buttonById(original.id).label, QString());
+    }
+
     // The lock asks for the PIN; a wrong one says so and leaves edit mode off.
     void pinDialogOnTheTalkerScreen()
     {
         Editing e;
         QQmlApplicationEngine engine;
-        e.providers.install(engine);
-        engine.load(QUrl("qrc:/Zorvi/Main.qml"));
-        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
+        auto *window = loadMainView(engine, e.providers);
         QVERIFY(window);
         auto *screen = window->findChild<QObject *>("talkerScreen");
         auto *snack = window->findChild<QObject *>("snackBar");

@@ -6,6 +6,7 @@
 #include "features/talker/sentence.h"
 #include "features/talker/tts_service.h"
 #include "platform/preferences.h"
+#include "support/main_view.h"
 #include "support/test_support.h"
 
 #include <QQmlApplicationEngine>
@@ -354,9 +355,7 @@ private Q_SLOTS:
     {
         Talker t;
         QQmlApplicationEngine engine;
-        t.providers.install(engine);
-        engine.load(QUrl("qrc:/Zorvi/Main.qml"));
-        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
+        auto *window = loadMainView(engine, t.providers);
         QVERIFY(window);
         auto *grid = window->findChild<QQuickItem *>("boardGrid");
         QVERIFY(grid);

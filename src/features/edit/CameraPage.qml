@@ -1,0 +1,84 @@
+import QtQuick
+import QtQuick.Controls
+import QtMultimedia
+import Zorvi
+
+// The camera source of the photo picker: a viewfinder and a shutter. `chosen(path)` with the
+// stored copy of the picture; the back button returns nothing.
+Page {
+    id: page
+    objectName: "cameraPage"
+
+    signal chosen(string path)
+
+    property alias camera: camera
+
+    background: Rectangle { color: "black" }
+
+    header: ToolBar {
+        background: Rectangle { color: ZorviColors.surfaceContainer }
+        Row {
+            anchors.fill: parent
+            ToolButton {
+                text: "\u2190"
+                font.pixelSize: 22
+                Accessible.name: Providers.l10n.cancel
+                onClicked: page.StackView.view.pop()
+            }
+            Label {
+                anchors.verticalCenter: parent.verticalCenter
+                text: Providers.l10n.takePhoto
+                font.pixelSize: 20
+                color: ZorviColors.onSurface
+            }
+        }
+    }
+
+    PhotoCamera {
+        id: camera
+        active: page.StackView.status === StackView.Active
+        videoOutput: viewfinder
+        folder: Providers.photoFolder()
+        onCaptured: path => {
+            page.chosen(path)
+            page.StackView.view.pop()
+        }
+    }
+
+    VideoOutput {
+        id: viewfinder
+        anchors.fill: parent
+        fillMode: VideoOutput.PreserveAspectFit
+    }
+
+    BusyIndicator {
+        anchors.centerIn: parent
+        running: camera.busy || (!camera.ready && camera.errorString === "")
+        visible: running
+    }
+    Label {
+        objectName: "cameraError"
+        anchors.centerIn: parent
+        width: parent.width - 48
+        visible: camera.errorString !== ""
+        text: camera.errorString
+        color: "white"
+        wrapMode: Text.Wrap
+        horizontalAlignment: Text.AlignHCenter
+    }
+
+    RoundButton {
+        objectName: "shutter"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 24
+        width: 76
+        height: 76
+        enabled: camera.ready
+        icon.source: "qrc:/assets/icon/camera.svg"
+        icon.width: 36
+        icon.height: 36
+        Accessible.name: Providers.l10n.takePhoto
+        onClicked: camera.capture()
+    }
+}
