@@ -133,7 +133,8 @@ PinService *AppProviders::pinServiceProvider()
 SymbolIndex *AppProviders::symbolIndexProvider()
 {
     if (!m_symbols)
-        m_symbols = new SymbolIndex(this);
+        m_symbols = m_overrides.symbolIndexText ? new SymbolIndex(m_overrides.symbolIndexText, this)
+                                                : new SymbolIndex(this);
     return m_symbols;
 }
 

@@ -65,6 +65,8 @@ public:
         std::function<std::unique_ptr<TtsEngine>()> ttsEngine;
         // The URL opener (the system's when not given).
         std::function<void(const QUrl &)> openUrl;
+        // The symbol index's text (the shipped index when not given).
+        std::function<QString()> symbolIndexText;
     };
 
     // Not default-constructible on purpose: QML must take the instance installed on its engine

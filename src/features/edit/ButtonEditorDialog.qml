@@ -235,7 +235,11 @@ Dialog {
         page.chosen.connect(path => dialog.symbolPath = path)
         ApplicationWindow.window.navigation.push(page, {}, StackView.Immediate)
         dialog.visible = false
-        page.StackView.removed.connect(() => { dialog.visible = true; page.destroy() })
+        page.StackView.removed.connect(() => {
+            if (dialog)
+                dialog.visible = true
+            page.destroy()
+        })
     }
 
     PhotoCamera { id: cameraProbe }

@@ -20,6 +20,7 @@ Page {
         Row {
             anchors.fill: parent
             ToolButton {
+                objectName: "cameraBack"
                 text: "\u2190"
                 font.pixelSize: 22
                 Accessible.name: Providers.l10n.cancel

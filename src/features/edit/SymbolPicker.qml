@@ -20,10 +20,11 @@ Page {
         Row {
             anchors.fill: parent
             ToolButton {
+                objectName: "pickerBack"
                 text: "\u2190"
                 font.pixelSize: 22
                 Accessible.name: Providers.l10n.cancel
-                onClicked: StackView.view.pop()
+                onClicked: picker.StackView.view.pop()
             }
             TextField {
                 id: search
@@ -45,6 +46,7 @@ Page {
         visible: running
     }
     Label {
+        objectName: "symbolIndexError"
         anchors.centerIn: parent
         width: parent.width - 48
         visible: picker.index.status === SymbolIndex.Error
@@ -67,6 +69,7 @@ Page {
         model: picker.index.status === SymbolIndex.Ready ? picker.index.search(picker.searchText) : []
         delegate: ItemDelegate {
             required property var modelData
+            objectName: "symbolCell"
             width: grid.cellWidth - 8
             height: grid.cellHeight - 8
             Accessible.name: modelData.name

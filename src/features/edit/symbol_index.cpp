@@ -36,21 +36,34 @@ QList<SymbolEntry> parseSymbolIndex(const QString &json)
 }
 
 SymbolIndex::SymbolIndex(QObject *parent)
+    : SymbolIndex([] { return assets::loadText(QStringLiteral("assets/symbols/symbol_index.json")); }, parent)
+{
+}
+
+SymbolIndex::SymbolIndex(std::function<QString()> indexText, QObject *parent)
     : QObject(parent)
 {
-    auto *watcher = new QFutureWatcher<QList<SymbolEntry>>(this);
+    // The failure travels as text: an exception leaving the worker would arrive without its message.
+    using Loaded = std::pair<QList<SymbolEntry>, QString>;
+    auto *watcher = new QFutureWatcher<Loaded>(this);
     connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
         watcher->deleteLater();
-        try {
-            setEntries(watcher->future().result());
-        } catch (const std::exception &e) {
+        const Loaded loaded = watcher->future().result();
+        if (!loaded.second.isEmpty()) {
             m_status = Error;
-            m_error = QString::fromUtf8(e.what());
+            m_error = loaded.second;
             Q_EMIT statusChanged();
+            return;
         }
+        setEntries(loaded.first);
     });
-    watcher->setFuture(QtConcurrent::run(
-        [] { return parseSymbolIndex(assets::loadText(QStringLiteral("assets/symbols/symbol_index.json"))); }));
+    watcher->setFuture(QtConcurrent::run([indexText]() -> Loaded {
+        try {
+            return {parseSymbolIndex(indexText()), QString()};
+        } catch (const std::exception &e) {
+            return {{}, QString::fromUtf8(e.what())};
+        }
+    }));
 }
 
 SymbolIndex::SymbolIndex(QList<SymbolEntry> entries, QObject *parent)

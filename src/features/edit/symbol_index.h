@@ -5,6 +5,7 @@
 #include <QString>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,7 +36,10 @@ public:
     enum Status { Loading, Ready, Error };
     Q_ENUM(Status)
 
+    // The shipped index.
     explicit SymbolIndex(QObject *parent = nullptr);
+    // An index read from the text `indexText` returns, on a worker thread.
+    explicit SymbolIndex(std::function<QString()> indexText, QObject *parent = nullptr);
     // An index over given entries (tests, benchmarks).
     explicit SymbolIndex(QList<SymbolEntry> entries, QObject *parent = nullptr);
 

@@ -29,9 +29,10 @@ struct Editing {
     std::shared_ptr<MemoryPreferences> preferences = std::make_shared<MemoryPreferences>();
     AppProviders providers;
 
-    Editing()
+    explicit Editing(std::function<QString()> symbolIndexText = {})
         : providers(AppProviders::Overrides{dir.filePath("zorvi_aac.sqlite"), preferences, QLocale("en_US"),
-                                            [] { return std::make_unique<RecordingTtsEngine>(); }, {}})
+                                            [] { return std::make_unique<RecordingTtsEngine>(); }, {},
+                                            std::move(symbolIndexText)})
     {
         QTRY_COMPARE(board().status(), BoardState::Ready);
     }
@@ -375,6 +376,52 @@ private Q_SLOTS:
         QCOMPARE(child(editor, "editorLabel")->property("text").toString(), QStringLiteral("pear"));
         QVERIFY(child(editor, "editorSave")->property("enabled").toBool());
         QCOMPARE(e.buttonById(original.id).label, QString());
+    }
+
+    // The picker from the editor: a symbol chosen becomes the picture; an index that cannot be
+    // read shows its error, and leaving by the back control keeps the picture.
+    void symbolPickerFromTheEditor_data()
+    {
+        QTest::addColumn<QString>("index");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("chosen") << R"([{"f": "1F408.svg", "n": "cat"}])" << "assets/symbols/mulberry/1F408.svg";
+        QTest::newRow("malformed index") << R"([{"n": "cat"}])" << "assets/symbols/mulberry/1F34E.svg";
+    }
+
+    void symbolPickerFromTheEditor()
+    {
+        QFETCH(QString, index);
+        QFETCH(QString, expected);
+        Editing e([index] { return index; });
+        QQmlApplicationEngine engine;
+        auto *window = loadMainView(engine, e.providers);
+        QVERIFY(window);
+        e.providers.editModeProvider()->setEnabled(true);
+        BoardButton button = e.board().buttons().first();
+        button.symbolPath = "assets/symbols/mulberry/1F34E.svg";
+        QMetaObject::invokeMethod(window->findChild<QObject *>("talkerScreen"), "editButton",
+                                  Q_ARG(QVariant, QVariant::fromValue(button)));
+        QObject *editor = nullptr;
+        QTRY_VERIFY((editor = window->findChild<QObject *>("buttonEditor")) && editor->property("opened").toBool());
+        auto *popupItem = editor->property("contentItem").value<QQuickItem *>()->parentItem();
+        QMetaObject::invokeMethod(findItem(popupItem, "chooseSymbol"), "clicked");
+
+        QQuickItem *picker = nullptr;
+        QTRY_VERIFY((picker = findItem(window->contentItem(), "symbolPicker")));
+        QVERIFY(!editor->property("visible").toBool());
+        QQuickItem *error = findItem(picker, "symbolIndexError");
+        if (expected.endsWith("1F408.svg")) {
+            QQuickItem *cell = nullptr;
+            QTRY_VERIFY((cell = findItem(findItem(picker, "symbolGrid"), "symbolCell")));
+            QMetaObject::invokeMethod(cell, "clicked");
+        } else {
+            QTRY_VERIFY(error->isVisible());
+            QVERIFY(error->property("text").toString().contains("file name"));
+            QMetaObject::invokeMethod(findItem(picker, "pickerBack"), "clicked");
+        }
+        QTRY_VERIFY(editor->property("visible").toBool());
+        QCOMPARE(editor->property("symbolPath").toString(), expected);
+        QVERIFY(!findItem(window->contentItem(), "symbolPicker"));
     }
 
     // The lock asks for the PIN; a wrong one says so and leaves edit mode off.
