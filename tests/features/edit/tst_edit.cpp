@@ -378,6 +378,43 @@ private Q_SLOTS:
         QCOMPARE(e.buttonById(original.id).label, QString());
     }
 
+    // A photo file that is gone draws nothing, on the tile and in the editor, and its path stays.
+    void missingPhotoDrawsNothing()
+    {
+        Editing e;
+        QTemporaryDir pictures;
+        QImage picture(120, 90, QImage::Format_RGB32);
+        picture.fill(Qt::darkGreen);
+        const QString present = pictures.filePath("present.png");
+        const QString gone = pictures.filePath("gone.png");
+        QVERIFY(picture.save(present));
+        const BoardButton first = e.board().buttons().at(0);
+        const BoardButton second = e.board().buttons().at(1);
+        await(ButtonEditor(e.db()).update(first.id, first.colorKey, first.label, first.speakText, present));
+        await(ButtonEditor(e.db()).update(second.id, second.colorKey, second.label, second.speakText, gone));
+
+        QQmlApplicationEngine engine;
+        auto *window = loadMainView(engine, e.providers);
+        QVERIFY(window);
+        const auto photoOf = [&](const QString &id) -> QQuickItem * {
+            for (QQuickItem *tile : window->findChild<QQuickItem *>("boardGrid")->childItems())
+                if (tile->property("button").value<BoardButton>().id == id)
+                    return findItem(tile, "photo");
+            return nullptr;
+        };
+        QTRY_VERIFY(photoOf(first.id) && photoOf(second.id));
+        QTRY_COMPARE(photoOf(first.id)->property("status").toInt(), 1); // Image.Ready
+        QTRY_COMPARE(photoOf(second.id)->property("status").toInt(), 3); // Image.Error: nothing drawn
+
+        e.providers.editModeProvider()->setEnabled(true);
+        QMetaObject::invokeMethod(window->findChild<QObject *>("talkerScreen"), "editButton",
+                                  Q_ARG(QVariant, QVariant::fromValue(e.buttonById(second.id))));
+        QObject *editor = nullptr;
+        QTRY_VERIFY((editor = window->findChild<QObject *>("buttonEditor")) && editor->property("opened").toBool());
+        QCOMPARE(editor->property("symbolPath").toString(), gone);
+        QCOMPARE(e.buttonById(second.id).symbolPath, gone);
+    }
+
     // The picker from the editor: a symbol chosen becomes the picture; an index that cannot be
     // read shows its error, and leaving by the back control keeps the picture.
     void symbolPickerFromTheEditor_data()
