@@ -445,7 +445,7 @@ private Q_SLOTS:
 
         QQuickItem *picker = nullptr;
         QTRY_VERIFY((picker = findItem(window->contentItem(), "symbolPicker")));
-        QVERIFY(!editor->property("visible").toBool());
+        QTRY_VERIFY(!editor->property("visible").toBool()); // after its exit transition
         QQuickItem *error = findItem(picker, "symbolIndexError");
         if (expected.endsWith("1F408.svg")) {
             QQuickItem *cell = nullptr;
