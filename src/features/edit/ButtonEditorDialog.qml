@@ -206,6 +206,8 @@ Dialog {
                 // screen) the dialog stays open with everything entered.
                 Providers.board.updateButton(dialog.button.id, dialog.colorKey, labelField.text, speakField.text,
                                              dialog.symbolPath, error => {
+                    if (!dialog)
+                        return // dismissed meanwhile
                     saveButton.enabled = true
                     if (error === "" && dialog.visible)
                         dialog.accept()

@@ -11,8 +11,6 @@ Page {
 
     signal chosen(string path)
 
-    property alias camera: camera
-
     background: Rectangle { color: "black" }
 
     header: ToolBar {
@@ -40,6 +38,8 @@ Page {
         active: page.StackView.status === StackView.Active
         videoOutput: viewfinder
         folder: Providers.photoFolder()
+        // A camera unplugged while its page is shown: back to the editor, which keeps its picture.
+        onAvailableChanged: if (!available) page.StackView.view.pop()
         onCaptured: path => {
             page.chosen(path)
             page.StackView.view.pop()
@@ -79,6 +79,15 @@ Page {
         icon.source: "qrc:/assets/icon/camera.svg"
         icon.width: 36
         icon.height: 36
+        icon.color: "#1F2430"
+        // Light on the dark viewfinder, and still seen while the camera starts.
+        background: Rectangle {
+            radius: width / 2
+            color: "white"
+            opacity: parent.enabled ? (parent.pressed ? 0.8 : 1) : 0.4
+            border.width: 4
+            border.color: "#B0B4BC"
+        }
         Accessible.name: Providers.l10n.takePhoto
         onClicked: camera.capture()
     }

@@ -93,8 +93,6 @@ void PhotoCamera::acceptPicture(const QImage &picture)
     store(picture);
 }
 
-PhotoCamera::~PhotoCamera() = default;
-
 bool PhotoCamera::isAvailable() const
 {
     return m_devices && !QMediaDevices::videoInputs().isEmpty();

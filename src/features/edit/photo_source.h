@@ -44,7 +44,6 @@ class PhotoCamera : public QObject {
 
 public:
     explicit PhotoCamera(QObject *parent = nullptr);
-    ~PhotoCamera() override;
 
     bool isAvailable() const;
     bool isActive() const { return m_active; }
