@@ -1,6 +1,6 @@
 // A tap on a word: from the press to the engine receiving `speak`, and a page change on a full
 // page (48 buttons): from the folder press to the new buttons being laid out.
-#include "app/active_profile.h"
+#include "profile/active_profile.h"
 #include "app/app_providers.h"
 #include "features/talker/board_state.h"
 #include "features/talker/tts_service.h"

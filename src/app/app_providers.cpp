@@ -1,6 +1,6 @@
 #include "app/app_providers.h"
 
-#include "app/active_profile.h"
+#include "profile/active_profile.h"
 #include "build_config.h"
 #include "core/languages.h"
 #include "core/theme.h"
@@ -221,6 +221,7 @@ void AppProviders::followLanguage()
 void AppProviders::install(QQmlEngine &engine)
 {
     engine.setProperty(engineProperty, QVariant::fromValue(this));
+    theme()->install(engine);
     engine.addImportPath(QStringLiteral("qrc:/"));
 }
 

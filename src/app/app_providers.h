@@ -33,7 +33,7 @@ class ThemeController;
 // `Providers`; tests construct their own with overrides.
 class AppProviders : public QObject {
     Q_OBJECT
-    Q_MOC_INCLUDE("app/active_profile.h")
+    Q_MOC_INCLUDE("profile/active_profile.h")
     Q_MOC_INCLUDE("l10n/app_localizations.h")
     Q_MOC_INCLUDE("core/theme.h")
     Q_MOC_INCLUDE("features/talker/board_state.h")

@@ -6,13 +6,15 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPalette>
+#include <QQmlEngine>
 #include <QVariantAnimation>
 
-#include "app/app_providers.h"
 
 namespace zorvi {
 
 namespace {
+
+constexpr const char *engineProperty = "_zorviTheme";
 
 QVariantMap roles(const char *brightness)
 {
@@ -78,9 +80,17 @@ QColor ThemeController::color(const QString &role) const
                             blend(from.blueF(), to.blueF()), blend(from.alphaF(), to.alphaF()));
 }
 
+void ThemeController::install(QQmlEngine &engine)
+{
+    engine.setProperty(engineProperty, QVariant::fromValue(this));
+}
+
 ThemeController *ThemeController::create(QQmlEngine *qmlEngine, QJSEngine *)
 {
-    return AppProviders::create(qmlEngine, nullptr)->theme();
+    auto *theme = qmlEngine->property(engineProperty).value<ThemeController *>();
+    Q_ASSERT_X(theme, "ZorviColors", "ThemeController::install was not called for this engine");
+    QJSEngine::setObjectOwnership(theme, QJSEngine::CppOwnership);
+    return theme;
 }
 
 bool ThemeController::systemIsDark()

@@ -64,7 +64,7 @@ class ThemeController : public QObject {
     Q_PROPERTY(QColor inverseOnSurface READ inverseOnSurface NOTIFY colorsChanged)
 
 public:
-    // QML takes the instance of the engine's providers (see create).
+    // QML takes the instance installed on the engine (see install and create).
     explicit ThemeController(QObject *parent);
 
     bool isDark() const { return m_dark; }
@@ -104,6 +104,8 @@ public:
     QColor inverseSurface() const { return color(QStringLiteral("inverseSurface")); }
     QColor inverseOnSurface() const { return color(QStringLiteral("inverseOnSurface")); }
 
+    // Makes this the engine's ZorviColors singleton.
+    void install(QQmlEngine &engine);
     static ThemeController *create(QQmlEngine *qmlEngine, QJSEngine *jsEngine);
 
 Q_SIGNALS:

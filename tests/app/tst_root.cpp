@@ -1,4 +1,4 @@
-#include "app/active_profile.h"
+#include "profile/active_profile.h"
 #include "app/app_providers.h"
 #include "data/db/records.h"
 #include "features/talker/tts_engine.h"

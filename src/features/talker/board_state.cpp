@@ -1,6 +1,6 @@
 #include "features/talker/board_state.h"
 
-#include "app/active_profile.h"
+#include "profile/active_profile.h"
 #include "data/db/app_database.h"
 #include "data/db/companions.h"
 #include "features/edit/edit_providers.h"

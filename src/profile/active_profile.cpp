@@ -1,4 +1,4 @@
-#include "app/active_profile.h"
+#include "profile/active_profile.h"
 
 #include "data/db/app_database.h"
 #include "data/db/companions.h"
