@@ -110,9 +110,11 @@ TtsService *AppProviders::ttsProvider()
 
 BoardState *AppProviders::boardProvider()
 {
-    if (!m_board)
+    if (!m_board) {
         m_board = new BoardState(databaseProvider(), *activeProfileProvider(), *sentenceProvider(), *ttsProvider(),
                                  *editModeProvider(), this);
+        m_board->setLocalizations(localizations());
+    }
     return m_board;
 }
 

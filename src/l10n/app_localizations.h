@@ -29,6 +29,7 @@ class AppLocalizations : public QObject {
     Q_PROPERTY(QString buttonLabel READ buttonLabel NOTIFY languageChanged)
     Q_PROPERTY(QString buttonSpeakText READ buttonSpeakText NOTIFY languageChanged)
     Q_PROPERTY(QString cancel READ cancel NOTIFY languageChanged)
+    Q_PROPERTY(QString cellOccupied READ cellOccupied NOTIFY languageChanged)
     Q_PROPERTY(QString chooseSymbol READ chooseSymbol NOTIFY languageChanged)
     Q_PROPERTY(QString clearSentence READ clearSentence NOTIFY languageChanged)
     Q_PROPERTY(QString colorDescriptor READ colorDescriptor NOTIFY languageChanged)
@@ -138,6 +139,7 @@ public:
     QString buttonLabel() const { return text(QStringLiteral("buttonLabel")); }
     QString buttonSpeakText() const { return text(QStringLiteral("buttonSpeakText")); }
     QString cancel() const { return text(QStringLiteral("cancel")); }
+    QString cellOccupied() const { return text(QStringLiteral("cellOccupied")); }
     QString chooseSymbol() const { return text(QStringLiteral("chooseSymbol")); }
     QString clearSentence() const { return text(QStringLiteral("clearSentence")); }
     QString colorDescriptor() const { return text(QStringLiteral("colorDescriptor")); }

@@ -7,6 +7,7 @@
 #include <QCoroFuture>
 #include <QUuid>
 #include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
 
 namespace zorvi {
 
@@ -27,6 +28,17 @@ BoardButtonsCompanion newButton(const QString &pageId, qint64 row, qint64 col, c
     button.label = label;
     button.speakText = label;
     return button;
+}
+
+// Inside the inserting transaction, so that nothing can take the cell in between.
+void requireEmptyCell(SQLite::Database &c, const QString &pageId, qint64 row, qint64 col)
+{
+    SQLite::Statement q(c, "SELECT 1 FROM board_buttons WHERE page_id = ? AND \"row\" = ? AND col = ? LIMIT 1");
+    q.bind(1, pageId.toStdString());
+    q.bind(2, static_cast<int64_t>(row));
+    q.bind(3, static_cast<int64_t>(col));
+    if (q.executeStep())
+        throw CellOccupied();
 }
 } // namespace
 
@@ -78,7 +90,10 @@ QCoro::Task<void> ButtonEditor::createAt(QString pageId, qint64 row, qint64 col,
     BoardButtonsCompanion button = newButton(pageId, row, col, label);
     button.symbolPath = QString();
     button.colorKey = QStringLiteral("noun");
-    auto job = m_db.run([button](SQLite::Database &c) { insert(c, button); });
+    auto job = m_db.transaction([button, pageId, row, col](SQLite::Database &c) {
+        requireEmptyCell(c, pageId, row, col);
+        insert(c, button);
+    });
     co_await job;
 }
 
@@ -93,7 +108,8 @@ QCoro::Task<QString> ButtonEditor::createFolderAt(QString boardId, QString pageI
     button.colorKey = QStringLiteral("folder");
     button.kind = QStringLiteral("folder");
     button.targetPageId = std::optional<QString>(newPageId);
-    auto job = m_db.transaction([page, button](SQLite::Database &c) {
+    auto job = m_db.transaction([page, button, pageId, row, col](SQLite::Database &c) {
+        requireEmptyCell(c, pageId, row, col);
         insert(c, page);
         insert(c, button);
     });

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
+#include <stdexcept>
 
 namespace zorvi {
 
@@ -49,6 +50,15 @@ private:
     QString m_defaultPin;
 };
 
+// An add was refused: a button (visible or hidden) already lies in that cell of the page.
+class CellOccupied : public std::runtime_error {
+public:
+    CellOccupied()
+        : std::runtime_error("This cell already has a button.")
+    {
+    }
+};
+
 // The write operations on board buttons. Every edit is written at once; views follow through
 // their live queries.
 class ButtonEditor {
@@ -57,7 +67,8 @@ public:
 
     // Writes label, spoken text, symbol and colour key; nothing else.
     QCoro::Task<void> update(QString buttonId, QString colorKey, QString label, QString speakText, QString symbolPath);
-    // A word button in an empty cell.
+    // A word button in an empty cell. Both adds look at the cell in the transaction that
+    // inserts, and throw CellOccupied (writing nothing) when any button of the page lies there.
     QCoro::Task<void> createAt(QString pageId, qint64 row, qint64 col, QString label);
     // A new empty page of the board and a folder button opening it, in one transaction;
     // returns the new page's id.

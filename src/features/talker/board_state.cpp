@@ -6,6 +6,7 @@
 #include "features/edit/edit_providers.h"
 #include "features/talker/sentence.h"
 #include "features/talker/tts_service.h"
+#include "l10n/app_localizations.h"
 
 #include <QCoroFuture>
 #include <SQLiteCpp/Database.h>
@@ -25,16 +26,32 @@ QList<int> BoardLayout::occupiedCols(int row) const
     return cols;
 }
 
+QList<int> BoardLayout::freeCells() const
+{
+    QList<int> free;
+    if (!inEditMode)
+        return free;
+    for (int row = 0; row < rows; ++row) {
+        for (int col = 0; col < columns; ++col) {
+            if (!byPos.contains({row, col}))
+                free << row * columns + col;
+        }
+    }
+    return free;
+}
+
 BoardLayout BoardLayout::of(const QList<BoardButton> &buttons, bool inEditMode)
 {
     BoardLayout layout;
+    layout.inEditMode = inEditMode;
     QHash<QPair<int, int>, int> order; // cell -> index in `cells`
     for (const auto &button : buttons) {
-        layout.rows = std::max(layout.rows, int(button.row) + 1);
-        layout.columns = std::max(layout.columns, int(button.col) + 1);
-        if (button.row < 0 || button.col < 0)
+        // Compared as stored (64 bits): only a position inside the drawable area becomes an int.
+        if (button.row < 0 || button.col < 0 || button.row >= maxSide || button.col >= maxSide)
             continue; // never drawn
         const QPair<int, int> cell(int(button.row), int(button.col));
+        layout.rows = std::max(layout.rows, cell.first + 1);
+        layout.columns = std::max(layout.columns, cell.second + 1);
         layout.byPos.insert(cell, button);
         const auto it = order.constFind(cell);
         if (it != order.constEnd()) {
@@ -47,7 +64,7 @@ BoardLayout BoardLayout::of(const QList<BoardButton> &buttons, bool inEditMode)
     if (inEditMode) {
         layout.rows = std::max(layout.rows, 4);
         layout.columns = std::max(layout.columns, 6);
-        if (buttons.size() >= layout.rows * layout.columns)
+        if (qint64(buttons.size()) >= qint64(layout.rows) * layout.columns && layout.rows < maxSide)
             layout.rows += 1; // always an empty cell to add to
     }
     return layout;
@@ -73,9 +90,10 @@ BoardState::Status BoardState::status() const
 {
     if (m_boardStatus != Ready)
         return m_boardStatus;
-    if (!m_query || m_query->status() == LiveQueryBase::Loading)
-        return Loading;
-    return m_query->status() == LiveQueryBase::Error ? Error : Ready;
+    if (m_query && m_query->status() == LiveQueryBase::Error)
+        return Error;
+    // A new page keeps the previous one on screen until its buttons arrive.
+    return m_shown ? Ready : Loading;
 }
 
 QString BoardState::errorString() const
@@ -115,6 +133,7 @@ QCoro::Task<void> BoardState::loadBoard()
         m_boardStatus = m_profile.status() == ActiveProfileNotifier::Error ? Error : Loading;
         m_boardError = m_profile.errorString();
         m_query.reset();
+        m_shown = false;
         Q_EMIT statusChanged();
         co_return;
     }
@@ -153,6 +172,7 @@ QCoro::Task<void> BoardState::loadBoard()
         m_boardStatus = Error;
         m_boardError = QString::fromUtf8(e.what());
         m_query.reset();
+        m_shown = false;
         m_cells.setRows({});
         Q_EMIT statusChanged();
     }
@@ -180,6 +200,9 @@ void BoardState::watchButtons()
 
 void BoardState::onButtons()
 {
+    if (m_query->status() == LiveQueryBase::Loading)
+        return; // the previous rows stay until these arrive
+    m_shown = m_query->status() == LiveQueryBase::Ready;
     m_buttons = m_query->rows();
     m_layout = BoardLayout::of(m_buttons, inEditMode());
     m_cells.setRows(m_layout.cells);
@@ -221,6 +244,9 @@ QCoro::Task<void> BoardState::reportEdit(QCoro::Task<void> edit, QJSValue done)
     QString error;
     try {
         co_await std::move(edit);
+    } catch (const CellOccupied &e) {
+        // Said in the carer's language.
+        error = self && self->m_l10n ? self->m_l10n->cellOccupied() : QString::fromUtf8(e.what());
     } catch (const std::exception &e) {
         error = QString::fromUtf8(e.what());
     }

@@ -16,20 +16,28 @@ namespace zorvi {
 
 class ActiveProfileNotifier;
 class AppDatabase;
+class AppLocalizations;
 class EditModeState;
 class SentenceNotifier;
 class TtsService;
 
 // Where the buttons of a page go: the size comes from the buttons alone.
 struct BoardLayout {
+    // No screen shows more cells than this along one side; a button beyond it (an import can
+    // bring one at row 2,147,483,647) is not drawn, like one at a negative position.
+    static constexpr int maxSide = 64;
+
     int rows = 0;
     int columns = 0;
+    bool inEditMode = false;
     // The buttons drawn: no negative positions; of two on one cell the later in the list wins.
     QList<BoardButton> cells;
     QHash<QPair<int, int>, BoardButton> byPos;
 
     // The columns of the buttons in row `row`, ascending, one per button.
     QList<int> occupiedCols(int row) const;
+    // Edit mode: the cells (row * columns + col) where no button lies, hidden ones included.
+    QList<int> freeCells() const;
 
     static BoardLayout of(const QList<BoardButton> &buttons, bool inEditMode);
 };
@@ -47,6 +55,8 @@ class BoardState : public QObject {
     Q_PROPERTY(QAbstractItemModel *cells READ cellsModel CONSTANT)
     Q_PROPERTY(int rows READ rows NOTIFY layoutChanged)
     Q_PROPERTY(int columns READ columns NOTIFY layoutChanged)
+    // Edit mode: the cells that offer an add tile, as row * columns + col; empty otherwise.
+    Q_PROPERTY(QList<int> freeCells READ freeCells NOTIFY layoutChanged)
 
 public:
     enum Status { Loading, Ready, Error };
@@ -55,6 +65,8 @@ public:
     BoardState(AppDatabase &db, ActiveProfileNotifier &profile, SentenceNotifier &sentence, TtsService &tts,
                EditModeState &editMode, QObject *parent = nullptr);
     ~BoardState() override;
+    // The catalogue that an edit refused for a known reason takes its message from.
+    void setLocalizations(AppLocalizations *l10n) { m_l10n = l10n; }
 
     // activeBoardProvider: the board of the active profile, once loaded.
     const std::optional<Board> &activeBoard() const { return m_board; }
@@ -67,13 +79,15 @@ public:
     const QList<BoardButton> &buttons() const { return m_buttons; }
     bool inEditMode() const;
 
-    // Loading until both the board and its buttons are there; Error when either failed.
+    // Loading until the board and its first buttons are there; Error when either failed. A new
+    // page (or edit mode's list) keeps the previous buttons on screen until it arrives.
     Status status() const;
     QString errorString() const;
     bool isOnRootPage() const;
     const BoardLayout &layout() const { return m_layout; }
     int rows() const { return m_layout.rows; }
     int columns() const { return m_layout.columns; }
+    QList<int> freeCells() const { return m_layout.freeCells(); }
     QAbstractItemModel *cellsModel() { return &m_cells; }
 
     // A press on a button outside edit mode: a folder opens its page; a word goes into the
@@ -89,7 +103,8 @@ public:
     Q_INVOKABLE bool hasButtonAt(int row, int col) const { return m_layout.byPos.contains({row, col}); }
 
     // Edit mode: a new word or folder in an empty cell of the page shown (a blank label creates
-    // nothing), hiding and showing, and saving a button's texts, colour and picture.
+    // nothing; a cell that holds a button, hidden or not, is refused with CellOccupied), hiding
+    // and showing, and saving a button's texts, colour and picture.
     QCoro::Task<void> addAt(qint64 row, qint64 col, QString label, bool folder);
     // A write that fails is reported by editFailed; `done`, when given, is called after the
     // write with "" or the failure's text.
@@ -118,6 +133,7 @@ private:
     SentenceNotifier &m_sentence;
     TtsService &m_tts;
     EditModeState &m_editMode;
+    AppLocalizations *m_l10n = nullptr;
 
     QString m_profileId;
     Status m_boardStatus = Loading;
@@ -128,6 +144,8 @@ private:
     QList<BoardButton> m_buttons;
     BoardLayout m_layout;
     RecordListModel<BoardButton> m_cells;
+    // The buttons of some page have been shown since the board loaded.
+    bool m_shown = false;
     int m_loadGeneration = 0;
 };
 

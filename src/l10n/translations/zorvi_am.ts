@@ -55,6 +55,10 @@
         <source>Cancel</source>
         <translation>ይቅር</translation>
     </message>
+    <message id="cellOccupied">
+        <source>This cell already has a button.</source>
+        <translation>ይህ ሳጥን አስቀድሞ አዝራር አለው።</translation>
+    </message>
     <message id="chooseSymbol">
         <source>Choose symbol</source>
         <translation>ምልክት ምረጥ</translation>

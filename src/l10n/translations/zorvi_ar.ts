@@ -55,6 +55,10 @@
         <source>Cancel</source>
         <translation>إلغاء</translation>
     </message>
+    <message id="cellOccupied">
+        <source>This cell already has a button.</source>
+        <translation>تحتوي هذه الخانة على زر بالفعل.</translation>
+    </message>
     <message id="chooseSymbol">
         <source>Choose symbol</source>
         <translation>اختيار رمز</translation>

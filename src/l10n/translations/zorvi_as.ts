@@ -55,6 +55,10 @@
         <source>Cancel</source>
         <translation>বাতিল কৰক</translation>
     </message>
+    <message id="cellOccupied">
+        <source>This cell already has a button.</source>
+        <translation>এই ঘৰটোত ইতিমধ্যে এটা বুটাম আছে।</translation>
+    </message>
     <message id="chooseSymbol">
         <source>Choose symbol</source>
         <translation>প্ৰতীক বাছক</translation>

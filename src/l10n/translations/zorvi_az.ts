@@ -55,6 +55,10 @@
         <source>Cancel</source>
         <translation>Ləğv et</translation>
     </message>
+    <message id="cellOccupied">
+        <source>This cell already has a button.</source>
+        <translation>Bu xanada artıq düymə var.</translation>
+    </message>
     <message id="chooseSymbol">
         <source>Choose symbol</source>
         <translation>Simvol seçin</translation>

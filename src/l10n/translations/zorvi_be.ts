@@ -55,6 +55,10 @@
         <source>Cancel</source>
         <translation>Скасаваць</translation>
     </message>
+    <message id="cellOccupied">
+        <source>This cell already has a button.</source>
+        <translation>У гэтай ячэйцы ўжо ёсць кнопка.</translation>
+    </message>
     <message id="chooseSymbol">
         <source>Choose symbol</source>
         <translation>Выбраць сімвал</translation>

@@ -55,6 +55,10 @@
         <source>Cancel</source>
         <translation>Отказ</translation>
     </message>
+    <message id="cellOccupied">
+        <source>This cell already has a button.</source>
+        <translation>В тази клетка вече има бутон.</translation>
+    </message>
     <message id="chooseSymbol">
         <source>Choose symbol</source>
         <translation>Избор на символ</translation>

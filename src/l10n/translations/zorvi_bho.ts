@@ -55,6 +55,10 @@
         <source>Cancel</source>
         <translation>रद्द करीं</translation>
     </message>
+    <message id="cellOccupied">
+        <source>This cell already has a button.</source>
+        <translation>एह खाना में पहिले से एगो बटन बा।</translation>
+    </message>
     <message id="chooseSymbol">
         <source>Choose symbol</source>
         <translation>चिन्ह चुनीं</translation>

@@ -55,6 +55,10 @@
         <source>Cancel</source>
         <translation>বাতিল করুন</translation>
     </message>
+    <message id="cellOccupied">
+        <source>This cell already has a button.</source>
+        <translation>এই ঘরে আগে থেকেই একটি বোতাম আছে।</translation>
+    </message>
     <message id="chooseSymbol">
         <source>Choose symbol</source>
         <translation>প্রতীক বেছে নিন</translation>

@@ -55,6 +55,10 @@
         <source>Cancel</source>
         <translation>Cancel·la</translation>
     </message>
+    <message id="cellOccupied">
+        <source>This cell already has a button.</source>
+        <translation>Aquesta cel·la ja té un botó.</translation>
+    </message>
     <message id="chooseSymbol">
         <source>Choose symbol</source>
         <translation>Tria un símbol</translation>

@@ -55,6 +55,10 @@
         <source>Cancel</source>
         <translation>Kanselahon</translation>
     </message>
+    <message id="cellOccupied">
+        <source>This cell already has a button.</source>
+        <translation>Kini nga cell aduna nay button.</translation>
+    </message>
     <message id="chooseSymbol">
         <source>Choose symbol</source>
         <translation>Pilia ang simbolo</translation>

@@ -55,6 +55,10 @@
         <source>Cancel</source>
         <translation>Zrušit</translation>
     </message>
+    <message id="cellOccupied">
+        <source>This cell already has a button.</source>
+        <translation>V této buňce už je tlačítko.</translation>
+    </message>
     <message id="chooseSymbol">
         <source>Choose symbol</source>
         <translation>Vybrat symbol</translation>

@@ -55,6 +55,10 @@
         <source>Cancel</source>
         <translation>Canslo</translation>
     </message>
+    <message id="cellOccupied">
+        <source>This cell already has a button.</source>
+        <translation>Mae botwm yn y gell hon yn barod.</translation>
+    </message>
     <message id="chooseSymbol">
         <source>Choose symbol</source>
         <translation>Dewis symbol</translation>

@@ -55,6 +55,10 @@
         <source>Cancel</source>
         <translation>Annuller</translation>
     </message>
+    <message id="cellOccupied">
+        <source>This cell already has a button.</source>
+        <translation>Denne celle har allerede en knap.</translation>
+    </message>
     <message id="chooseSymbol">
         <source>Choose symbol</source>
         <translation>Vælg symbol</translation>

@@ -55,6 +55,10 @@
         <source>Cancel</source>
         <translation>Ακύρωση</translation>
     </message>
+    <message id="cellOccupied">
+        <source>This cell already has a button.</source>
+        <translation>Αυτό το κελί έχει ήδη κουμπί.</translation>
+    </message>
     <message id="chooseSymbol">
         <source>Choose symbol</source>
         <translation>Επιλογή συμβόλου</translation>

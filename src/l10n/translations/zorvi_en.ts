@@ -55,6 +55,10 @@
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
+    <message id="cellOccupied">
+        <source>This cell already has a button.</source>
+        <translation>This cell already has a button.</translation>
+    </message>
     <message id="chooseSymbol">
         <source>Choose symbol</source>
         <translation>Choose symbol</translation>

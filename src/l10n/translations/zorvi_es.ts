@@ -55,6 +55,10 @@
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message id="cellOccupied">
+        <source>This cell already has a button.</source>
+        <translation>Esta celda ya tiene un botón.</translation>
+    </message>
     <message id="chooseSymbol">
         <source>Choose symbol</source>
         <translation>Elegir símbolo</translation>

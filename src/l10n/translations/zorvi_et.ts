@@ -55,6 +55,10 @@
         <source>Cancel</source>
         <translation>Tühista</translation>
     </message>
+    <message id="cellOccupied">
+        <source>This cell already has a button.</source>
+        <translation>Selles lahtris on juba nupp.</translation>
+    </message>
     <message id="chooseSymbol">
         <source>Choose symbol</source>
         <translation>Vali sümbol</translation>

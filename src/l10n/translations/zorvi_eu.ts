@@ -55,6 +55,10 @@
         <source>Cancel</source>
         <translation>Utzi</translation>
     </message>
+    <message id="cellOccupied">
+        <source>This cell already has a button.</source>
+        <translation>Gelaxka honek badu botoi bat dagoeneko.</translation>
+    </message>
     <message id="chooseSymbol">
         <source>Choose symbol</source>
         <translation>Aukeratu ikurra</translation>

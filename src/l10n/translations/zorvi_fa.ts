@@ -55,6 +55,10 @@
         <source>Cancel</source>
         <translation>لغو</translation>
     </message>
+    <message id="cellOccupied">
+        <source>This cell already has a button.</source>
+        <translation>این خانه از قبل یک دکمه دارد.</translation>
+    </message>
     <message id="chooseSymbol">
         <source>Choose symbol</source>
         <translation>انتخاب نماد</translation>

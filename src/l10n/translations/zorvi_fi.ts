@@ -55,6 +55,10 @@
         <source>Cancel</source>
         <translation>Peruuta</translation>
     </message>
+    <message id="cellOccupied">
+        <source>This cell already has a button.</source>
+        <translation>Tässä ruudussa on jo painike.</translation>
+    </message>
     <message id="chooseSymbol">
         <source>Choose symbol</source>
         <translation>Valitse symboli</translation>

@@ -55,6 +55,10 @@
         <source>Cancel</source>
         <translation>Kanselahin</translation>
     </message>
+    <message id="cellOccupied">
+        <source>This cell already has a button.</source>
+        <translation>May button na sa cell na ito.</translation>
+    </message>
     <message id="chooseSymbol">
         <source>Choose symbol</source>
         <translation>Pumili ng simbolo</translation>

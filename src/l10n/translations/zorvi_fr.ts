@@ -55,6 +55,10 @@
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
+    <message id="cellOccupied">
+        <source>This cell already has a button.</source>
+        <translation>Cette case contient déjà un bouton.</translation>
+    </message>
     <message id="chooseSymbol">
         <source>Choose symbol</source>
         <translation>Choisir un symbole</translation>

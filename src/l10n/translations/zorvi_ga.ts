@@ -55,6 +55,10 @@
         <source>Cancel</source>
         <translation>Cealaigh</translation>
     </message>
+    <message id="cellOccupied">
+        <source>This cell already has a button.</source>
+        <translation>Tá cnaipe sa chill seo cheana féin.</translation>
+    </message>
     <message id="chooseSymbol">
         <source>Choose symbol</source>
         <translation>Roghnaigh siombail</translation>

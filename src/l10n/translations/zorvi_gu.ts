@@ -55,6 +55,10 @@
         <source>Cancel</source>
         <translation>રદ કરો</translation>
     </message>
+    <message id="cellOccupied">
+        <source>This cell already has a button.</source>
+        <translation>આ ખાનામાં પહેલેથી જ એક બટન છે.</translation>
+    </message>
     <message id="chooseSymbol">
         <source>Choose symbol</source>
         <translation>પ્રતીક પસંદ કરો</translation>

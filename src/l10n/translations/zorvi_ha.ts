@@ -55,6 +55,10 @@
         <source>Cancel</source>
         <translation>Soke</translation>
     </message>
+    <message id="cellOccupied">
+        <source>This cell already has a button.</source>
+        <translation>Wannan gurbin yana da maɓalli tuni.</translation>
+    </message>
     <message id="chooseSymbol">
         <source>Choose symbol</source>
         <translation>Zaɓi alama</translation>

@@ -55,6 +55,10 @@
         <source>Cancel</source>
         <translation>ביטול</translation>
     </message>
+    <message id="cellOccupied">
+        <source>This cell already has a button.</source>
+        <translation>בתא הזה כבר יש כפתור.</translation>
+    </message>
     <message id="chooseSymbol">
         <source>Choose symbol</source>
         <translation>בחירת סמל</translation>

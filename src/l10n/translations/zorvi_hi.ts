@@ -55,6 +55,10 @@
         <source>Cancel</source>
         <translation>रद्द करें</translation>
     </message>
+    <message id="cellOccupied">
+        <source>This cell already has a button.</source>
+        <translation>इस खाने में पहले से एक बटन है।</translation>
+    </message>
     <message id="chooseSymbol">
         <source>Choose symbol</source>
         <translation>चिह्न चुनें</translation>

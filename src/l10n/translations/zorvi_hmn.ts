@@ -55,6 +55,10 @@
         <source>Cancel</source>
         <translation>Tso tseg</translation>
     </message>
+    <message id="cellOccupied">
+        <source>This cell already has a button.</source>
+        <translation>Lub chaw no twb muaj ib lub khawm lawm.</translation>
+    </message>
     <message id="chooseSymbol">
         <source>Choose symbol</source>
         <translation>Xaiv lub cim</translation>

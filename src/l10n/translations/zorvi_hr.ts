@@ -55,6 +55,10 @@
         <source>Cancel</source>
         <translation>Odustani</translation>
     </message>
+    <message id="cellOccupied">
+        <source>This cell already has a button.</source>
+        <translation>U ovom polju već postoji gumb.</translation>
+    </message>
     <message id="chooseSymbol">
         <source>Choose symbol</source>
         <translation>Odaberi simbol</translation>

@@ -55,6 +55,10 @@
         <source>Cancel</source>
         <translation>Anile</translation>
     </message>
+    <message id="cellOccupied">
+        <source>This cell already has a button.</source>
+        <translation>Kaz sa a gen yon bouton deja.</translation>
+    </message>
     <message id="chooseSymbol">
         <source>Choose symbol</source>
         <translation>Chwazi yon senbòl</translation>

@@ -55,6 +55,10 @@
         <source>Cancel</source>
         <translation>Mégse</translation>
     </message>
+    <message id="cellOccupied">
+        <source>This cell already has a button.</source>
+        <translation>Ebben a cellában már van gomb.</translation>
+    </message>
     <message id="chooseSymbol">
         <source>Choose symbol</source>
         <translation>Szimbólum kiválasztása</translation>

@@ -55,6 +55,10 @@
         <source>Cancel</source>
         <translation>Չեղարկել</translation>
     </message>
+    <message id="cellOccupied">
+        <source>This cell already has a button.</source>
+        <translation>Այս վանդակում արդեն կոճակ կա։</translation>
+    </message>
     <message id="chooseSymbol">
         <source>Choose symbol</source>
         <translation>Ընտրել պատկերանշան</translation>

@@ -55,6 +55,10 @@
         <source>Cancel</source>
         <translation>Kagbuo</translation>
     </message>
+    <message id="cellOccupied">
+        <source>This cell already has a button.</source>
+        <translation>Ọnụ ụlọ a enweelarị bọtịnụ.</translation>
+    </message>
     <message id="chooseSymbol">
         <source>Choose symbol</source>
         <translation>Họrọ akara</translation>

@@ -55,6 +55,10 @@
         <source>Cancel</source>
         <translation>Hætta við</translation>
     </message>
+    <message id="cellOccupied">
+        <source>This cell already has a button.</source>
+        <translation>Þessi reitur er þegar með hnapp.</translation>
+    </message>
     <message id="chooseSymbol">
         <source>Choose symbol</source>
         <translation>Velja tákn</translation>

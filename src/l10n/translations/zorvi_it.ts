@@ -55,6 +55,10 @@
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
+    <message id="cellOccupied">
+        <source>This cell already has a button.</source>
+        <translation>Questa cella contiene già un pulsante.</translation>
+    </message>
     <message id="chooseSymbol">
         <source>Choose symbol</source>
         <translation>Scegli simbolo</translation>

@@ -55,6 +55,10 @@
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
+    <message id="cellOccupied">
+        <source>This cell already has a button.</source>
+        <translation>このマスにはすでにボタンがあります。</translation>
+    </message>
     <message id="chooseSymbol">
         <source>Choose symbol</source>
         <translation>シンボルを選ぶ</translation>

@@ -55,6 +55,10 @@
         <source>Cancel</source>
         <translation>Batal</translation>
     </message>
+    <message id="cellOccupied">
+        <source>This cell already has a button.</source>
+        <translation>Kothak iki wis ana tombolé.</translation>
+    </message>
     <message id="chooseSymbol">
         <source>Choose symbol</source>
         <translation>Pilih simbol</translation>

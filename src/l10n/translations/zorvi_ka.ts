@@ -55,6 +55,10 @@
         <source>Cancel</source>
         <translation>გაუქმება</translation>
     </message>
+    <message id="cellOccupied">
+        <source>This cell already has a button.</source>
+        <translation>ამ უჯრაში უკვე არის ღილაკი.</translation>
+    </message>
     <message id="chooseSymbol">
         <source>Choose symbol</source>
         <translation>სიმბოლოს არჩევა</translation>

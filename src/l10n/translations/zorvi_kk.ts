@@ -55,6 +55,10 @@
         <source>Cancel</source>
         <translation>Бас тарту</translation>
     </message>
+    <message id="cellOccupied">
+        <source>This cell already has a button.</source>
+        <translation>Бұл ұяшықта түйме бар.</translation>
+    </message>
     <message id="chooseSymbol">
         <source>Choose symbol</source>
         <translation>Символ таңдау</translation>

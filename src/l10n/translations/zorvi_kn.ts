@@ -55,6 +55,10 @@
         <source>Cancel</source>
         <translation>ರದ್ದುಮಾಡಿ</translation>
     </message>
+    <message id="cellOccupied">
+        <source>This cell already has a button.</source>
+        <translation>ಈ ಕೋಶದಲ್ಲಿ ಈಗಾಗಲೇ ಒಂದು ಬಟನ್ ಇದೆ.</translation>
+    </message>
     <message id="chooseSymbol">
         <source>Choose symbol</source>
         <translation>ಚಿಹ್ನೆ ಆಯ್ಕೆಮಾಡಿ</translation>

@@ -55,6 +55,10 @@
         <source>Cancel</source>
         <translation>취소</translation>
     </message>
+    <message id="cellOccupied">
+        <source>This cell already has a button.</source>
+        <translation>이 칸에는 이미 버튼이 있습니다.</translation>
+    </message>
     <message id="chooseSymbol">
         <source>Choose symbol</source>
         <translation>상징 선택</translation>

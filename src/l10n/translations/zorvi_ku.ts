@@ -55,6 +55,10 @@
         <source>Cancel</source>
         <translation>Betal bike</translation>
     </message>
+    <message id="cellOccupied">
+        <source>This cell already has a button.</source>
+        <translation>Di vê xaneyê de jixwe bişkokek heye.</translation>
+    </message>
     <message id="chooseSymbol">
         <source>Choose symbol</source>
         <translation>Sembolê hilbijêre</translation>

@@ -55,6 +55,10 @@
         <source>Cancel</source>
         <translation>ຍົກເລີກ</translation>
     </message>
+    <message id="cellOccupied">
+        <source>This cell already has a button.</source>
+        <translation>ຊ່ອງນີ້ມີປຸ່ມຢູ່ແລ້ວ.</translation>
+    </message>
     <message id="chooseSymbol">
         <source>Choose symbol</source>
         <translation>ເລືອກສັນຍາລັກ</translation>

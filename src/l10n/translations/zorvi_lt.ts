@@ -55,6 +55,10 @@
         <source>Cancel</source>
         <translation>Atšaukti</translation>
     </message>
+    <message id="cellOccupied">
+        <source>This cell already has a button.</source>
+        <translation>Šiame langelyje jau yra mygtukas.</translation>
+    </message>
     <message id="chooseSymbol">
         <source>Choose symbol</source>
         <translation>Pasirinkti simbolį</translation>

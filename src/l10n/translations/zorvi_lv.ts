@@ -55,6 +55,10 @@
         <source>Cancel</source>
         <translation>Atcelt</translation>
     </message>
+    <message id="cellOccupied">
+        <source>This cell already has a button.</source>
+        <translation>Šajā šūnā jau ir poga.</translation>
+    </message>
     <message id="chooseSymbol">
         <source>Choose symbol</source>
         <translation>Izvēlēties simbolu</translation>

@@ -55,6 +55,10 @@
         <source>Cancel</source>
         <translation>रद्द करू</translation>
     </message>
+    <message id="cellOccupied">
+        <source>This cell already has a button.</source>
+        <translation>एहि खाना मे पहिने सँ एकटा बटन अछि।</translation>
+    </message>
     <message id="chooseSymbol">
         <source>Choose symbol</source>
         <translation>चिह्न चुनू</translation>

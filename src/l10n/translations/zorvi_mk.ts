@@ -55,6 +55,10 @@
         <source>Cancel</source>
         <translation>Откажи</translation>
     </message>
+    <message id="cellOccupied">
+        <source>This cell already has a button.</source>
+        <translation>Во ова поле веќе има копче.</translation>
+    </message>
     <message id="chooseSymbol">
         <source>Choose symbol</source>
         <translation>Избери симбол</translation>

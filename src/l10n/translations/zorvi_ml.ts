@@ -55,6 +55,10 @@
         <source>Cancel</source>
         <translation>റദ്ദാക്കുക</translation>
     </message>
+    <message id="cellOccupied">
+        <source>This cell already has a button.</source>
+        <translation>ഈ കളത്തിൽ ഇതിനകം ഒരു ബട്ടൺ ഉണ്ട്.</translation>
+    </message>
     <message id="chooseSymbol">
         <source>Choose symbol</source>
         <translation>ചിഹ്നം തിരഞ്ഞെടുക്കുക</translation>

@@ -55,6 +55,10 @@
         <source>Cancel</source>
         <translation>Цуцлах</translation>
     </message>
+    <message id="cellOccupied">
+        <source>This cell already has a button.</source>
+        <translation>Энэ нүдэнд аль хэдийн товч байна.</translation>
+    </message>
     <message id="chooseSymbol">
         <source>Choose symbol</source>
         <translation>Тэмдэг сонгох</translation>

@@ -55,6 +55,10 @@
         <source>Cancel</source>
         <translation>रद्द करा</translation>
     </message>
+    <message id="cellOccupied">
+        <source>This cell already has a button.</source>
+        <translation>या चौकटीत आधीच एक बटण आहे.</translation>
+    </message>
     <message id="chooseSymbol">
         <source>Choose symbol</source>
         <translation>चिन्ह निवडा</translation>

@@ -55,6 +55,10 @@
         <source>Cancel</source>
         <translation>မလုပ်တော့</translation>
     </message>
+    <message id="cellOccupied">
+        <source>This cell already has a button.</source>
+        <translation>ဤအကွက်တွင် ခလုတ်တစ်ခု ရှိပြီးသားဖြစ်သည်။</translation>
+    </message>
     <message id="chooseSymbol">
         <source>Choose symbol</source>
         <translation>သင်္ကေတ ရွေးရန်</translation>

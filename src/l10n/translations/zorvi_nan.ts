@@ -55,6 +55,10 @@
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message id="cellOccupied">
+        <source>This cell already has a button.</source>
+        <translation>這格已經有按鈕矣。</translation>
+    </message>
     <message id="chooseSymbol">
         <source>Choose symbol</source>
         <translation>揀符號</translation>

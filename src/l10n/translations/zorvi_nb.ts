@@ -55,6 +55,10 @@
         <source>Cancel</source>
         <translation>Avbryt</translation>
     </message>
+    <message id="cellOccupied">
+        <source>This cell already has a button.</source>
+        <translation>Denne ruten har allerede en knapp.</translation>
+    </message>
     <message id="chooseSymbol">
         <source>Choose symbol</source>
         <translation>Velg symbol</translation>

@@ -55,6 +55,10 @@
         <source>Cancel</source>
         <translation>रद्द गर्नुहोस्</translation>
     </message>
+    <message id="cellOccupied">
+        <source>This cell already has a button.</source>
+        <translation>यो कोठामा पहिले नै एउटा बटन छ।</translation>
+    </message>
     <message id="chooseSymbol">
         <source>Choose symbol</source>
         <translation>प्रतीक छान्नुहोस्</translation>

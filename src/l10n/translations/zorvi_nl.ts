@@ -55,6 +55,10 @@
         <source>Cancel</source>
         <translation>Annuleren</translation>
     </message>
+    <message id="cellOccupied">
+        <source>This cell already has a button.</source>
+        <translation>Dit vak heeft al een knop.</translation>
+    </message>
     <message id="chooseSymbol">
         <source>Choose symbol</source>
         <translation>Symbool kiezen</translation>

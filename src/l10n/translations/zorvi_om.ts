@@ -55,6 +55,10 @@
         <source>Cancel</source>
         <translation>Dhiisi</translation>
     </message>
+    <message id="cellOccupied">
+        <source>This cell already has a button.</source>
+        <translation>Saanduqni kun duraanuu qabduu qaba.</translation>
+    </message>
     <message id="chooseSymbol">
         <source>Choose symbol</source>
         <translation>Mallattoo filadhu</translation>

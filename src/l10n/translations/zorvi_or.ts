@@ -55,6 +55,10 @@
         <source>Cancel</source>
         <translation>ବାତିଲ କରନ୍ତୁ</translation>
     </message>
+    <message id="cellOccupied">
+        <source>This cell already has a button.</source>
+        <translation>ଏହି ଘରେ ପୂର୍ବରୁ ଏକ ବଟନ ଅଛି।</translation>
+    </message>
     <message id="chooseSymbol">
         <source>Choose symbol</source>
         <translation>ପ୍ରତୀକ ବାଛନ୍ତୁ</translation>

@@ -55,6 +55,10 @@
         <source>Cancel</source>
         <translation>ਰੱਦ ਕਰੋ</translation>
     </message>
+    <message id="cellOccupied">
+        <source>This cell already has a button.</source>
+        <translation>ਇਸ ਖਾਨੇ ਵਿੱਚ ਪਹਿਲਾਂ ਹੀ ਇੱਕ ਬਟਨ ਹੈ।</translation>
+    </message>
     <message id="chooseSymbol">
         <source>Choose symbol</source>
         <translation>ਚਿੰਨ੍ਹ ਚੁਣੋ</translation>

@@ -55,6 +55,10 @@
         <source>Cancel</source>
         <translation>Anuluj</translation>
     </message>
+    <message id="cellOccupied">
+        <source>This cell already has a button.</source>
+        <translation>W tej komórce jest już przycisk.</translation>
+    </message>
     <message id="chooseSymbol">
         <source>Choose symbol</source>
         <translation>Wybierz symbol</translation>

@@ -55,6 +55,10 @@
         <source>Cancel</source>
         <translation>منسوخ کرو</translation>
     </message>
+    <message id="cellOccupied">
+        <source>This cell already has a button.</source>
+        <translation>ایس خانے وچ پہلاں ای اک بٹن اے۔</translation>
+    </message>
     <message id="chooseSymbol">
         <source>Choose symbol</source>
         <translation>نشان چݨو</translation>

@@ -55,6 +55,10 @@
         <source>Cancel</source>
         <translation>لغوه کړئ</translation>
     </message>
+    <message id="cellOccupied">
+        <source>This cell already has a button.</source>
+        <translation>په دې خانه کې دمخه یوه تڼۍ شته.</translation>
+    </message>
     <message id="chooseSymbol">
         <source>Choose symbol</source>
         <translation>نښه وټاکئ</translation>

@@ -55,6 +55,10 @@
         <source>Cancel</source>
         <translation>Anulați</translation>
     </message>
+    <message id="cellOccupied">
+        <source>This cell already has a button.</source>
+        <translation>Această celulă are deja un buton.</translation>
+    </message>
     <message id="chooseSymbol">
         <source>Choose symbol</source>
         <translation>Alegeți simbolul</translation>

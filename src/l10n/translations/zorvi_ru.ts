@@ -55,6 +55,10 @@
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>
+    <message id="cellOccupied">
+        <source>This cell already has a button.</source>
+        <translation>В этой ячейке уже есть кнопка.</translation>
+    </message>
     <message id="chooseSymbol">
         <source>Choose symbol</source>
         <translation>Выбрать символ</translation>

@@ -55,6 +55,10 @@
         <source>Cancel</source>
         <translation>Reka</translation>
     </message>
+    <message id="cellOccupied">
+        <source>This cell already has a button.</source>
+        <translation>Aka kazu gasanzwe karimo buto.</translation>
+    </message>
     <message id="chooseSymbol">
         <source>Choose symbol</source>
         <translation>Hitamo ikimenyetso</translation>

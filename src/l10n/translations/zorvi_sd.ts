@@ -55,6 +55,10 @@
         <source>Cancel</source>
         <translation>منسوخ ڪريو</translation>
     </message>
+    <message id="cellOccupied">
+        <source>This cell already has a button.</source>
+        <translation>هن خاني ۾ اڳ ۾ ئي هڪ بٽڻ آهي.</translation>
+    </message>
     <message id="chooseSymbol">
         <source>Choose symbol</source>
         <translation>نشان چونڊيو</translation>

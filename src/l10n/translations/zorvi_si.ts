@@ -55,6 +55,10 @@
         <source>Cancel</source>
         <translation>අවලංගු කරන්න</translation>
     </message>
+    <message id="cellOccupied">
+        <source>This cell already has a button.</source>
+        <translation>මෙම කොටුවේ දැනටමත් බොත්තමක් ඇත.</translation>
+    </message>
     <message id="chooseSymbol">
         <source>Choose symbol</source>
         <translation>සංකේතය තෝරන්න</translation>

@@ -55,6 +55,10 @@
         <source>Cancel</source>
         <translation>Zrušiť</translation>
     </message>
+    <message id="cellOccupied">
+        <source>This cell already has a button.</source>
+        <translation>V tejto bunke už je tlačidlo.</translation>
+    </message>
     <message id="chooseSymbol">
         <source>Choose symbol</source>
         <translation>Vybrať symbol</translation>

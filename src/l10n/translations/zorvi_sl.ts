@@ -55,6 +55,10 @@
         <source>Cancel</source>
         <translation>Prekliči</translation>
     </message>
+    <message id="cellOccupied">
+        <source>This cell already has a button.</source>
+        <translation>V tem polju je že gumb.</translation>
+    </message>
     <message id="chooseSymbol">
         <source>Choose symbol</source>
         <translation>Izberi simbol</translation>

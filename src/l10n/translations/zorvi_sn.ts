@@ -55,6 +55,10 @@
         <source>Cancel</source>
         <translation>Kanzura</translation>
     </message>
+    <message id="cellOccupied">
+        <source>This cell already has a button.</source>
+        <translation>Bhokisi iri rine bhatani kare.</translation>
+    </message>
     <message id="chooseSymbol">
         <source>Choose symbol</source>
         <translation>Sarudza chiratidzo</translation>

@@ -55,6 +55,10 @@
         <source>Cancel</source>
         <translation>Jooji</translation>
     </message>
+    <message id="cellOccupied">
+        <source>This cell already has a button.</source>
+        <translation>Godkan horey ayuu badhan ugu jiraa.</translation>
+    </message>
     <message id="chooseSymbol">
         <source>Choose symbol</source>
         <translation>Dooro astaan</translation>

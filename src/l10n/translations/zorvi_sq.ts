@@ -55,6 +55,10 @@
         <source>Cancel</source>
         <translation>Anulo</translation>
     </message>
+    <message id="cellOccupied">
+        <source>This cell already has a button.</source>
+        <translation>Kjo qelizë ka tashmë një buton.</translation>
+    </message>
     <message id="chooseSymbol">
         <source>Choose symbol</source>
         <translation>Zgjidh simbolin</translation>

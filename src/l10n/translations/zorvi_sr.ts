@@ -55,6 +55,10 @@
         <source>Cancel</source>
         <translation>Откажи</translation>
     </message>
+    <message id="cellOccupied">
+        <source>This cell already has a button.</source>
+        <translation>У овом пољу већ постоји дугме.</translation>
+    </message>
     <message id="chooseSymbol">
         <source>Choose symbol</source>
         <translation>Изабери симбол</translation>

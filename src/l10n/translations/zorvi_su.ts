@@ -55,6 +55,10 @@
         <source>Cancel</source>
         <translation>Bolay</translation>
     </message>
+    <message id="cellOccupied">
+        <source>This cell already has a button.</source>
+        <translation>Kotak ieu geus aya tombolna.</translation>
+    </message>
     <message id="chooseSymbol">
         <source>Choose symbol</source>
         <translation>Pilih simbol</translation>

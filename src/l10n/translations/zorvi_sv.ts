@@ -55,6 +55,10 @@
         <source>Cancel</source>
         <translation>Avbryt</translation>
     </message>
+    <message id="cellOccupied">
+        <source>This cell already has a button.</source>
+        <translation>Den här rutan har redan en knapp.</translation>
+    </message>
     <message id="chooseSymbol">
         <source>Choose symbol</source>
         <translation>Välj symbol</translation>

@@ -55,6 +55,10 @@
         <source>Cancel</source>
         <translation>Ghairi</translation>
     </message>
+    <message id="cellOccupied">
+        <source>This cell already has a button.</source>
+        <translation>Kisanduku hiki tayari kina kitufe.</translation>
+    </message>
     <message id="chooseSymbol">
         <source>Choose symbol</source>
         <translation>Chagua alama</translation>

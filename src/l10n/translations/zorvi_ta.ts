@@ -55,6 +55,10 @@
         <source>Cancel</source>
         <translation>ரத்துசெய்</translation>
     </message>
+    <message id="cellOccupied">
+        <source>This cell already has a button.</source>
+        <translation>இந்தக் கட்டத்தில் ஏற்கனவே ஒரு பொத்தான் உள்ளது.</translation>
+    </message>
     <message id="chooseSymbol">
         <source>Choose symbol</source>
         <translation>சின்னத்தைத் தேர்ந்தெடு</translation>

@@ -55,6 +55,10 @@
         <source>Cancel</source>
         <translation>రద్దు చేయి</translation>
     </message>
+    <message id="cellOccupied">
+        <source>This cell already has a button.</source>
+        <translation>ఈ గడిలో ఇప్పటికే ఒక బటన్ ఉంది.</translation>
+    </message>
     <message id="chooseSymbol">
         <source>Choose symbol</source>
         <translation>చిహ్నాన్ని ఎంచుకోండి</translation>

@@ -55,6 +55,10 @@
         <source>Cancel</source>
         <translation>Бекор кардан</translation>
     </message>
+    <message id="cellOccupied">
+        <source>This cell already has a button.</source>
+        <translation>Дар ин хона аллакай тугма ҳаст.</translation>
+    </message>
     <message id="chooseSymbol">
         <source>Choose symbol</source>
         <translation>Интихоби рамз</translation>

@@ -55,6 +55,10 @@
         <source>Cancel</source>
         <translation>ยกเลิก</translation>
     </message>
+    <message id="cellOccupied">
+        <source>This cell already has a button.</source>
+        <translation>ช่องนี้มีปุ่มอยู่แล้ว</translation>
+    </message>
     <message id="chooseSymbol">
         <source>Choose symbol</source>
         <translation>เลือกสัญลักษณ์</translation>

@@ -55,6 +55,10 @@
         <source>Cancel</source>
         <translation>ኣቋርጽ</translation>
     </message>
+    <message id="cellOccupied">
+        <source>This cell already has a button.</source>
+        <translation>እዚ ሳጹን ድሮ መጠወቒ ኣለዎ።</translation>
+    </message>
     <message id="chooseSymbol">
         <source>Choose symbol</source>
         <translation>ምልክት ምረጽ</translation>

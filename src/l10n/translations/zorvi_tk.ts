@@ -55,6 +55,10 @@
         <source>Cancel</source>
         <translation>Ýatyr</translation>
     </message>
+    <message id="cellOccupied">
+        <source>This cell already has a button.</source>
+        <translation>Bu öýjükde eýýäm düwme bar.</translation>
+    </message>
     <message id="chooseSymbol">
         <source>Choose symbol</source>
         <translation>Nyşan saýla</translation>

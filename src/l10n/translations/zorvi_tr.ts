@@ -55,6 +55,10 @@
         <source>Cancel</source>
         <translation>İptal</translation>
     </message>
+    <message id="cellOccupied">
+        <source>This cell already has a button.</source>
+        <translation>Bu hücrede zaten bir düğme var.</translation>
+    </message>
     <message id="chooseSymbol">
         <source>Choose symbol</source>
         <translation>Sembol seç</translation>

@@ -55,6 +55,10 @@
         <source>Cancel</source>
         <translation>بىكار قىلىش</translation>
     </message>
+    <message id="cellOccupied">
+        <source>This cell already has a button.</source>
+        <translation>بۇ كاتەكچىدە ئاللىبۇرۇن كۇنۇپكا بار.</translation>
+    </message>
     <message id="chooseSymbol">
         <source>Choose symbol</source>
         <translation>بەلگە تاللاش</translation>

@@ -55,6 +55,10 @@
         <source>Cancel</source>
         <translation>Скасувати</translation>
     </message>
+    <message id="cellOccupied">
+        <source>This cell already has a button.</source>
+        <translation>У цій клітинці вже є кнопка.</translation>
+    </message>
     <message id="chooseSymbol">
         <source>Choose symbol</source>
         <translation>Вибрати символ</translation>

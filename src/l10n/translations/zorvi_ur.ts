@@ -55,6 +55,10 @@
         <source>Cancel</source>
         <translation>منسوخ کریں</translation>
     </message>
+    <message id="cellOccupied">
+        <source>This cell already has a button.</source>
+        <translation>اس خانے میں پہلے سے ایک بٹن موجود ہے۔</translation>
+    </message>
     <message id="chooseSymbol">
         <source>Choose symbol</source>
         <translation>علامت منتخب کریں</translation>

@@ -55,6 +55,10 @@
         <source>Cancel</source>
         <translation>Bekor qilish</translation>
     </message>
+    <message id="cellOccupied">
+        <source>This cell already has a button.</source>
+        <translation>Bu katakda allaqachon tugma bor.</translation>
+    </message>
     <message id="chooseSymbol">
         <source>Choose symbol</source>
         <translation>Belgi tanlash</translation>

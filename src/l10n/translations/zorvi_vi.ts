@@ -55,6 +55,10 @@
         <source>Cancel</source>
         <translation>Hủy</translation>
     </message>
+    <message id="cellOccupied">
+        <source>This cell already has a button.</source>
+        <translation>Ô này đã có một nút.</translation>
+    </message>
     <message id="chooseSymbol">
         <source>Choose symbol</source>
         <translation>Chọn biểu tượng</translation>

@@ -55,6 +55,10 @@
         <source>Cancel</source>
         <translation>Neenal</translation>
     </message>
+    <message id="cellOccupied">
+        <source>This cell already has a button.</source>
+        <translation>Bérab bii am na butoŋ ba pare.</translation>
+    </message>
     <message id="chooseSymbol">
         <source>Choose symbol</source>
         <translation>Tànn ab màndarga</translation>

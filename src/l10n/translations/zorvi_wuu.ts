@@ -55,6 +55,10 @@
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message id="cellOccupied">
+        <source>This cell already has a button.</source>
+        <translation>搿只格子里已经有按钮了。</translation>
+    </message>
     <message id="chooseSymbol">
         <source>Choose symbol</source>
         <translation>挑符号</translation>

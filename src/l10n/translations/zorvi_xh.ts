@@ -55,6 +55,10 @@
         <source>Cancel</source>
         <translation>Rhoxisa</translation>
     </message>
+    <message id="cellOccupied">
+        <source>This cell already has a button.</source>
+        <translation>Esi sikhewu sele sinalo iqhosha.</translation>
+    </message>
     <message id="chooseSymbol">
         <source>Choose symbol</source>
         <translation>Khetha uphawu</translation>

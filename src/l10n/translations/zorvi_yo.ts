@@ -55,6 +55,10 @@
         <source>Cancel</source>
         <translation>Fagilé</translation>
     </message>
+    <message id="cellOccupied">
+        <source>This cell already has a button.</source>
+        <translation>Àyè yìí ti ní bọ́tìnnì kan tẹ́lẹ̀.</translation>
+    </message>
     <message id="chooseSymbol">
         <source>Choose symbol</source>
         <translation>Yan àmì</translation>

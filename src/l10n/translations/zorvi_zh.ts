@@ -55,6 +55,10 @@
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message id="cellOccupied">
+        <source>This cell already has a button.</source>
+        <translation>此格已有按钮。</translation>
+    </message>
     <message id="chooseSymbol">
         <source>Choose symbol</source>
         <translation>选择符号</translation>

@@ -55,6 +55,10 @@
         <source>Cancel</source>
         <translation>Khansela</translation>
     </message>
+    <message id="cellOccupied">
+        <source>This cell already has a button.</source>
+        <translation>Lesi sikhala sesivele sinenkinobho.</translation>
+    </message>
     <message id="chooseSymbol">
         <source>Choose symbol</source>
         <translation>Khetha uphawu</translation>
