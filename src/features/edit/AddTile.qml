@@ -8,12 +8,24 @@ AbstractButton {
     id: tile
 
     Accessible.name: Providers.l10n.addNew
+    Accessible.role: Accessible.Button
 
     background: Rectangle {
         radius: 10
         color: ZorviColors.surfaceContainerLow
         border.width: 2
         border.color: Qt.rgba(ZorviColors.primary.r, ZorviColors.primary.g, ZorviColors.primary.b, 0.45)
+
+        // Keyboard focus: a frame in the text colour of the surface, clear against the tile.
+        Rectangle {
+            objectName: "focusFrame"
+            anchors.fill: parent
+            radius: 10
+            color: "transparent"
+            border.width: 4
+            border.color: ZorviColors.onSurface
+            visible: tile.activeFocus
+        }
     }
     contentItem: Item {
         Column {

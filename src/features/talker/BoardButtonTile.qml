@@ -14,15 +14,35 @@ Item {
     property bool highlighted: false
     // Hold mode: the time of the pointer-down not yet matched by a pointer-up (ms), or -1.
     property double pressedAt: -1
+    // Room kept free of content for the controls edit mode lays over the tile (end is the
+    // right edge, the left one for a right-to-left language).
+    property real insetTop: 0
+    property real insetBottom: 0
+    property real insetEnd: 0
 
     signal tapped()
 
     readonly property bool hasSymbol: button.symbolPath !== ""
     readonly property bool isAsset: button.symbolPath.startsWith("assets/")
     readonly property color labelColor: "#1F2430"
+    // No tile shows more than a few hundred characters, so no more are laid out: a label of a
+    // megabyte costs what a short one does.
+    readonly property int maxShownLength: 300
+    readonly property string shownLabel: {
+        const label = button.label
+        if (label.length <= maxShownLength)
+            return label
+        let end = maxShownLength
+        const last = label.charCodeAt(end - 1)
+        if (last >= 0xD800 && last <= 0xDBFF)
+            --end // never half a surrogate pair
+        return label.substring(0, end) + "\u2026"
+    }
 
     Accessible.role: Accessible.Button
-    Accessible.name: button.label
+    Accessible.name: shownLabel
+    Accessible.focusable: true
+    Accessible.focused: activeFocus
     Accessible.onPressAction: tile.tapped()
 
     Rectangle {
@@ -57,8 +77,12 @@ Item {
         objectName: "largeLabel"
         anchors.fill: parent
         anchors.margins: 4
+        anchors.topMargin: 4 + tile.insetTop
+        anchors.bottomMargin: 4 + tile.insetBottom
+        anchors.rightMargin: 4 + tile.insetEnd
         visible: !tile.hasSymbol
-        text: tile.button.label
+        text: tile.shownLabel
+        elide: Text.ElideRight
         color: tile.labelColor
         font.pointSize: 26
         font.weight: Font.Bold
@@ -73,6 +97,9 @@ Item {
     Column {
         anchors.fill: parent
         anchors.margins: 4
+        anchors.topMargin: 4 + tile.insetTop
+        anchors.bottomMargin: 4 + tile.insetBottom
+        anchors.rightMargin: 4 + tile.insetEnd
         spacing: 2
         visible: tile.hasSymbol
 
@@ -104,13 +131,33 @@ Item {
             objectName: "smallLabel"
             width: parent.width
             visible: tile.showLabels && text !== ""
-            text: tile.button.label
+            text: tile.shownLabel
             color: tile.labelColor
             font.pointSize: 12
             font.weight: Font.DemiBold
             elide: Text.ElideRight
             maximumLineCount: 1
             horizontalAlignment: Text.AlignHCenter
+        }
+    }
+
+    // Keyboard focus: a dark frame with a light inner line, clear on every category colour and
+    // over the symbol, and unlike the scanning frame.
+    Rectangle {
+        objectName: "focusFrame"
+        anchors.fill: parent
+        radius: 10
+        color: "transparent"
+        visible: tile.activeFocus
+        border.width: 4
+        border.color: tile.labelColor
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: 4
+            radius: 6
+            color: "transparent"
+            border.width: 2
+            border.color: "#FFFFFF"
         }
     }
 

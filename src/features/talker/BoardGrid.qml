@@ -4,7 +4,12 @@ import Zorvi
 
 // The buttons of the page shown, in equal cells with gaps of 6; nothing scrolls. Empty cells
 // keep their place. Switch scanning sets `scanRow` (and `scanCol` for a single cell).
-Item {
+//
+// Keyboard: the grid is one stop of the Tab chain. Tab enters at the current cell; the arrow
+// keys move between cells in the layout direction (mirrored for right-to-left); Enter and Space
+// activate the focused cell. In edit mode Tab goes on from the current cell to its hide toggle
+// and open-folder control. The focused cell stays focused when the page changes.
+FocusScope {
     id: grid
 
     required property var board
@@ -19,6 +24,15 @@ Item {
     readonly property real cellWidth: columns > 0 ? (width - 16 - (columns - 1) * 6) / columns : 0
     readonly property real cellHeight: rows > 0 ? (height - 8 - (rows - 1) * 6) / rows : 0
 
+    // The cell that Tab enters and the arrow keys move from.
+    property int focusRow: 0
+    property int focusCol: 0
+
+    // Edit-mode controls grow and shrink with the cell, and the tile's content keeps clear of
+    // them: beside them in a wide cell, above and below them in a narrow one.
+    readonly property real controlSize: Math.round(Math.max(16, Math.min(34, Math.min(cellWidth, cellHeight) * 0.3)))
+    readonly property bool controlsAtSide: cellWidth >= cellHeight * 1.2
+
     // Column 0 is at the start edge: the right one for a right-to-left language.
     readonly property bool mirrored: LayoutMirroring.enabled
     function cellX(col) {
@@ -31,26 +45,119 @@ Item {
     signal editRequested(var button)
     signal addRequested(int row, int col)
 
+    // The tile or add tile drawn at a cell, or null.
+    function cellItem(row, col) {
+        for (let i = 0; i < tiles.count; ++i) {
+            const tile = tiles.itemAt(i)
+            if (tile && tile.cellRow === row && tile.cellCol === col)
+                return tile
+        }
+        for (let j = 0; j < addTiles.count; ++j) {
+            const add = addTiles.itemAt(j)
+            if (add && add.cellRow === row && add.cellCol === col)
+                return add
+        }
+        return null
+    }
+    function firstCell() {
+        for (let r = 0; r < rows; ++r)
+            for (let c = 0; c < columns; ++c) {
+                const item = cellItem(r, c)
+                if (item)
+                    return item
+            }
+        return null
+    }
+    // The cell's own focus handler then makes it the current cell.
+    function focusCell(item) {
+        item.forceActiveFocus(Qt.TabFocusReason)
+    }
+    // From the current cell, the next cell with something in it along one direction.
+    function move(dRow, dCol) {
+        const current = cellItem(focusRow, focusCol)
+        if (current && !current.activeFocus) {
+            focusCell(current)
+            return
+        }
+        for (let r = focusRow + dRow, c = focusCol + dCol; r >= 0 && c >= 0 && r < rows && c < columns;
+             r += dRow, c += dCol) {
+            const item = cellItem(r, c)
+            if (item) {
+                focusCell(item)
+                return
+            }
+        }
+    }
+    // After the cells were made anew (another page, an add, edit mode): the current cell is one
+    // that exists, and it has the focus if the grid had it.
+    function settleFocus() {
+        let item = cellItem(focusRow, focusCol)
+        if (!item) {
+            item = firstCell()
+            if (!item)
+                return
+            focusRow = item.cellRow
+            focusCol = item.cellCol
+        }
+        if (grid.activeFocus && grid.Window.activeFocusItem === grid)
+            item.forceActiveFocus(Qt.TabFocusReason)
+    }
+    Connections {
+        target: grid.board
+        function onLayoutChanged() { Qt.callLater(grid.settleFocus) }
+    }
+    Component.onCompleted: Qt.callLater(settleFocus)
+
+    Keys.onPressed: event => {
+        const forward = grid.mirrored ? -1 : 1
+        switch (event.key) {
+        case Qt.Key_Left: grid.move(0, -forward); break
+        case Qt.Key_Right: grid.move(0, forward); break
+        case Qt.Key_Up: grid.move(-1, 0); break
+        case Qt.Key_Down: grid.move(1, 0); break
+        case Qt.Key_Return:
+        case Qt.Key_Enter:
+        case Qt.Key_Space: {
+            // While scanning offers a row or a button, these keys belong to scanning.
+            const item = grid.cellItem(grid.focusRow, grid.focusCol)
+            if (grid.scanRow >= 0 || !item || !item.activeFocus)
+                return
+            item.activate()
+            break
+        }
+        default:
+            return
+        }
+        event.accepted = true
+    }
+
     Repeater {
-        model: grid.inEditMode ? grid.rows * grid.columns : 0
+        id: addTiles
+        model: grid.inEditMode ? grid.board.freeCells : []
         delegate: AddTile {
-            required property int index
-            readonly property int cellRow: Math.floor(index / grid.columns)
-            readonly property int cellCol: index % grid.columns
-            visible: grid.rows > 0 && !grid.board.hasButtonAt(cellRow, cellCol)
+            required property int modelData
+            readonly property int cellRow: Math.floor(modelData / grid.columns)
+            readonly property int cellCol: modelData % grid.columns
             x: grid.cellX(cellCol)
             y: grid.cellY(cellRow)
             width: grid.cellWidth
             height: grid.cellHeight
+            focusPolicy: cellRow === grid.focusRow && cellCol === grid.focusCol ? Qt.TabFocus : Qt.NoFocus
+            onActiveFocusChanged: if (activeFocus) { grid.focusRow = cellRow; grid.focusCol = cellCol }
             onClicked: grid.addRequested(cellRow, cellCol)
+            function activate() { clicked() }
         }
     }
 
     Repeater {
+        id: tiles
         model: grid.board.cells
         delegate: BoardButtonTile {
             id: tile
             required property var record
+            readonly property int cellRow: record.row
+            readonly property int cellCol: record.col
+            readonly property bool folderControl: grid.inEditMode && record.kind === "folder" && record.targetPageId !== ""
             button: record
             x: grid.cellX(record.col)
             y: grid.cellY(record.row)
@@ -60,41 +167,35 @@ Item {
             showLabels: grid.profile.showLabels
             acceptDelayMs: grid.inEditMode ? 0 : grid.profile.acceptDelayMs
             highlighted: grid.scanCol >= 0 && record.row === grid.scanRow && record.col === grid.scanCol
+            activeFocusOnTab: cellRow === grid.focusRow && cellCol === grid.focusCol
+            onActiveFocusChanged: if (activeFocus) { grid.focusRow = cellRow; grid.focusCol = cellCol }
+            insetEnd: grid.inEditMode && grid.controlsAtSide ? grid.controlSize : 0
+            insetTop: grid.inEditMode && !grid.controlsAtSide ? grid.controlSize : 0
+            insetBottom: folderControl && !grid.controlsAtSide ? grid.controlSize : 0
             onTapped: grid.inEditMode ? grid.editRequested(record) : grid.board.pressButton(record.id)
+            function activate() { tapped() }
 
-            ToolButton {
+            EditControl {
                 objectName: "hideToggle"
                 visible: grid.inEditMode
                 anchors.top: parent.top
                 anchors.right: parent.right
-                width: 34
-                height: 34
-                padding: 4
-                icon.width: 18
-                icon.height: 18
+                size: grid.controlSize
+                current: tile.activeFocusOnTab
                 icon.source: tile.record.hidden ? "qrc:/assets/icon/eye.svg" : "qrc:/assets/icon/eye_off.svg"
-                icon.color: "#1F2430"
-                ToolTip.visible: hovered
-                ToolTip.text: tile.record.hidden ? Providers.l10n.showButton : Providers.l10n.hideButton
-                Accessible.name: ToolTip.text
-                onClicked: grid.board.setHidden(tile.record.id, !tile.record.hidden)
+                text: tile.record.hidden ? Providers.l10n.showButton : Providers.l10n.hideButton
+                onActivated: grid.board.setHidden(tile.record.id, !tile.record.hidden)
             }
-            ToolButton {
+            EditControl {
                 objectName: "openFolder"
-                visible: grid.inEditMode && tile.record.kind === "folder" && tile.record.targetPageId !== ""
+                visible: tile.folderControl
                 anchors.bottom: parent.bottom
                 anchors.right: parent.right
-                width: 34
-                height: 34
-                padding: 4
-                icon.width: 18
-                icon.height: 18
+                size: grid.controlSize
+                current: tile.activeFocusOnTab
                 icon.source: "qrc:/assets/icon/folder_open.svg"
-                icon.color: "#1F2430"
-                ToolTip.visible: hovered
-                ToolTip.text: Providers.l10n.openFolder
-                Accessible.name: Providers.l10n.openFolder
-                onClicked: grid.board.openPage(tile.record.targetPageId)
+                text: Providers.l10n.openFolder
+                onActivated: grid.board.openPage(tile.record.targetPageId)
             }
         }
     }
@@ -111,5 +212,43 @@ Item {
         color: "transparent"
         border.width: 3
         border.color: ZorviColors.primary
+    }
+
+    // A hide toggle or open-folder control: an icon button sized by the cell, reached by Tab
+    // from its tile, activated by a click, Space or Enter, framed while it has the focus.
+    component EditControl: ToolButton {
+        id: control
+        property real size: 34
+        property bool current: false
+        signal activated()
+
+        width: size
+        height: size
+        padding: Math.round(size * 0.2)
+        topInset: 0
+        bottomInset: 0
+        leftInset: 0
+        rightInset: 0
+        display: AbstractButton.IconOnly
+        icon.width: size - 2 * padding
+        icon.height: size - 2 * padding
+        icon.color: "#1F2430"
+        focusPolicy: current ? Qt.TabFocus : Qt.NoFocus
+        ToolTip.visible: hovered
+        ToolTip.text: text
+        Accessible.name: text
+        onClicked: activated()
+        Keys.onReturnPressed: activated()
+        Keys.onEnterPressed: activated()
+
+        Rectangle {
+            objectName: "focusFrame"
+            anchors.fill: parent
+            radius: 4
+            color: "transparent"
+            border.width: 3
+            border.color: "#1F2430"
+            visible: control.activeFocus
+        }
     }
 }

@@ -5,6 +5,7 @@
 #include "features/edit/symbol_index.h"
 #include "features/talker/board_state.h"
 #include "features/talker/tts_engine.h"
+#include "l10n/app_localizations.h"
 #include "platform/assets.h"
 #include "platform/preferences.h"
 #include "support/main_view.h"
@@ -72,6 +73,51 @@ QStringList filesOf(const SymbolIndex &index, const QString &query)
     for (int i : index.filter(query))
         files << index.entries().at(i).f;
     return files;
+}
+
+QQuickWindow *showMainView(QQmlApplicationEngine &engine, AppProviders &providers)
+{
+    QQuickWindow *window = loadMainView(engine, providers);
+    if (!window)
+        return nullptr;
+    window->show();
+    window->requestActivate();
+    if (!QTest::qWaitForWindowActive(window))
+        return nullptr;
+    return window;
+}
+
+// The visible items of the grid made from one QML type (BoardButtonTile, AddTile).
+QList<QQuickItem *> cellsOf(QQuickItem *grid, const char *type)
+{
+    QList<QQuickItem *> items;
+    for (QQuickItem *child : grid->childItems())
+        if (QString(child->metaObject()->className()).startsWith(type) && child->isVisible())
+            items << child;
+    return items;
+}
+
+// The visible add tile or button tile whose top left corner is that of the cell, or null.
+QQuickItem *cellAt(QQuickItem *grid, const char *type, int row, int col)
+{
+    QVariant x, y;
+    QMetaObject::invokeMethod(grid, "cellX", Q_RETURN_ARG(QVariant, x), Q_ARG(QVariant, col));
+    QMetaObject::invokeMethod(grid, "cellY", Q_RETURN_ARG(QVariant, y), Q_ARG(QVariant, row));
+    for (QQuickItem *item : cellsOf(grid, type))
+        if (qAbs(item->x() - x.toReal()) < 0.5 && qAbs(item->y() - y.toReal()) < 0.5)
+            return item;
+    return nullptr;
+}
+
+void click(QQuickWindow *window, QQuickItem *item)
+{
+    QVERIFY(item);
+    QTest::mouseClick(window, Qt::LeftButton, {}, item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+}
+
+QRectF rectIn(QQuickItem *item, QQuickItem *in)
+{
+    return item->mapRectToItem(in, QRectF(0, 0, item->width(), item->height()));
 }
 
 } // namespace
@@ -161,6 +207,161 @@ private Q_SLOTS:
         // Renaming the folder later leaves its page's name.
         await(ButtonEditor(e.db()).update(folder.id, "folder", "Games", "Games", ""));
         QCOMPARE(e.count("SELECT COUNT(*) FROM pages WHERE name = 'Toys'"), 1);
+    }
+
+    // An add never lands on a cell that holds a button, hidden or not: the check is made in the
+    // transaction that inserts, nothing is written, and the carer is told why.
+    void addsRefuseAnOccupiedCell_data()
+    {
+        QTest::addColumn<bool>("folder");
+        QTest::addColumn<bool>("hidden");
+        QTest::newRow("word on a button") << false << false;
+        QTest::newRow("word on a hidden button") << false << true;
+        QTest::newRow("folder on a button") << true << false;
+        QTest::newRow("folder on a hidden button") << true << true;
+    }
+
+    void addsRefuseAnOccupiedCell()
+    {
+        QFETCH(bool, folder);
+        QFETCH(bool, hidden);
+        Editing e;
+        const BoardButton taken = e.board().buttons().first();
+        if (hidden)
+            await(ButtonEditor(e.db()).setHidden(taken.id, true));
+        const qint64 pages = e.count("SELECT COUNT(*) FROM pages");
+        const qint64 buttons = e.count("SELECT COUNT(*) FROM board_buttons");
+        ButtonEditor editor(e.db());
+        bool refused = false;
+        try {
+            if (folder)
+                await(editor.createFolderAt(e.board().activeBoard()->id, taken.pageId, taken.row, taken.col, "Toys"));
+            else
+                await(editor.createAt(taken.pageId, taken.row, taken.col, "juice"));
+        } catch (const CellOccupied &) {
+            refused = true;
+        }
+        QVERIFY(refused);
+        QCOMPARE(e.count("SELECT COUNT(*) FROM pages"), pages);
+        QCOMPARE(e.count("SELECT COUNT(*) FROM board_buttons"), buttons);
+
+        // Through the board, as the add dialog does it: the catalogue's message, nothing written.
+        e.providers.localizations()->setLanguage("de");
+        QSignalSpy failed(&e.board(), &BoardState::editFailed);
+        e.board().addButtonAt(int(taken.row), int(taken.col), "Saft", folder);
+        QTRY_COMPARE(failed.size(), 1);
+        QCOMPARE(failed.first().first().toString(), e.providers.localizations()->cellOccupied());
+        QVERIFY(failed.first().first().toString() != AppLocalizations("en").cellOccupied());
+        QCOMPARE(e.count("SELECT COUNT(*) FROM board_buttons"), buttons);
+        // Another page's cell is free.
+        await(editor.createAt(e.board().activeBoard()->rootPageId + "-elsewhere", taken.row, taken.col, "x"));
+    }
+
+    // The add tiles follow the button list: a new button takes its cell's add tile away, and the
+    // empty page of a new folder offers all of its cells. Driven by pointer and keys on the screen.
+    void addTilesFollowTheButtons()
+    {
+        Editing e;
+        QQmlApplicationEngine engine;
+        auto *window = showMainView(engine, e.providers);
+        QVERIFY(window);
+        auto *grid = window->findChild<QQuickItem *>("boardGrid");
+        e.providers.editModeProvider()->setEnabled(true);
+        QTRY_COMPARE(cellsOf(grid, "AddTile").size(), 8); // 48 buttons on 6 x 8, one more row
+        QVERIFY(cellAt(grid, "AddTile", 6, 0));
+
+        // A word at (6, 0) through the add dialog: its add tile goes.
+        const auto add = [&](int row, int col, const QString &label, bool folder) {
+            click(window, cellAt(grid, "AddTile", row, col));
+            QQuickItem *field = nullptr;
+            QTRY_VERIFY((field = window->findChild<QQuickItem *>("addLabel")) && field->hasActiveFocus());
+            for (const QChar c : label)
+                QTest::keyClick(window, c.toLatin1());
+            if (folder)
+                click(window, window->findChild<QQuickItem *>("chooseFolder"));
+            click(window, window->findChild<QQuickItem *>("addCreate"));
+            QTRY_VERIFY(!window->findChild<QQuickItem *>("addLabel"));
+        };
+        add(6, 0, "juice", false);
+        QTRY_VERIFY(cellAt(grid, "BoardButtonTile", 6, 0));
+        QTRY_VERIFY(!cellAt(grid, "AddTile", 6, 0));
+        QCOMPARE(cellsOf(grid, "AddTile").size(), 7);
+        // Nothing under the new button takes the keyboard focus either.
+        for (QQuickItem *tile : cellsOf(grid, "AddTile"))
+            QVERIFY(tile->y() < cellAt(grid, "BoardButtonTile", 6, 0)->y() || tile->x() != cellAt(grid, "BoardButtonTile", 6, 0)->x());
+
+        // A folder at (6, 1), opened with its open-folder control: 4 rows of 6 add tiles.
+        add(6, 1, "Toys", true);
+        QQuickItem *folderTile = nullptr;
+        QTRY_VERIFY((folderTile = cellAt(grid, "BoardButtonTile", 6, 1)));
+        QQuickItem *open = findItem(folderTile, "openFolder");
+        QTRY_VERIFY(open->isVisible());
+        click(window, open);
+        QTRY_VERIFY(!e.board().isOnRootPage());
+        QTRY_COMPARE(cellsOf(grid, "AddTile").size(), 24);
+        QCOMPARE(cellsOf(grid, "BoardButtonTile").size(), 0);
+        add(3, 5, "ball", false);
+        QTRY_COMPARE(cellsOf(grid, "AddTile").size(), 23);
+        QVERIFY(cellAt(grid, "BoardButtonTile", 3, 5));
+    }
+
+    // Edit mode's controls scale with the tile and never lie over its label, in a small window
+    // with long labels, left to right and right to left.
+    void editControlsLeaveTheLabelFree_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("de 800x600") << "de_DE" << QSize(800, 600);
+        QTest::newRow("ar 800x600") << "ar_EG" << QSize(800, 600);
+        QTest::newRow("de 1100x760") << "de_DE" << QSize(1100, 760);
+        QTest::newRow("de narrow") << "de_DE" << QSize(500, 900);
+    }
+
+    void editControlsLeaveTheLabelFree()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QSize, size);
+        QTemporaryDir dir;
+        AppProviders providers(AppProviders::Overrides{dir.filePath("zorvi_aac.sqlite"), std::make_shared<MemoryPreferences>(),
+                                                       QLocale(locale), [] { return std::make_unique<RecordingTtsEngine>(); }});
+        QTRY_COMPARE(providers.boardProvider()->status(), BoardState::Ready);
+        // Long folder labels, with and without a symbol.
+        QStringList folders;
+        for (const BoardButton &b : providers.boardProvider()->buttons())
+            if (b.isFolder())
+                folders << b.id;
+        QVERIFY(folders.size() >= 2);
+        await(ButtonEditor(providers.databaseProvider()).update(folders.at(0), "folder", "Mehr Wörter", "", ""));
+        QQmlApplicationEngine engine;
+        auto *window = showMainView(engine, providers);
+        QVERIFY(window);
+        window->resize(size);
+        providers.editModeProvider()->setEnabled(true);
+        auto *grid = window->findChild<QQuickItem *>("boardGrid");
+        QTRY_VERIFY(!cellsOf(grid, "AddTile").isEmpty());
+        QTRY_COMPARE(grid->height(), grid->height()); // settle the layout
+        QTest::qWait(50);
+
+        int checked = 0;
+        for (QQuickItem *tile : cellsOf(grid, "BoardButtonTile")) {
+            QQuickItem *label = findItem(tile, "largeLabel");
+            if (!label->isVisible())
+                label = findItem(tile, "smallLabel");
+            if (!label->isVisible())
+                continue;
+            const QRectF text = rectIn(label, tile);
+            QVERIFY(text.width() > 0 && text.height() > 0);
+            for (const char *name : {"hideToggle", "openFolder"}) {
+                QQuickItem *control = findItem(tile, name);
+                if (!control->isVisible())
+                    continue;
+                const QRectF area = rectIn(control, tile);
+                QVERIFY2(!area.intersects(text), qPrintable(QString("%1 over %2").arg(name, label->property("text").toString())));
+                QVERIFY(area.width() <= std::max(16.0, 0.3 * std::min(tile->width(), tile->height())) + 0.5);
+                ++checked;
+            }
+        }
+        QVERIFY(checked >= 48);
     }
 
     void failedFolderCreationLeavesNothing()

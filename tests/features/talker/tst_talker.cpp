@@ -10,6 +10,7 @@
 #include "support/test_support.h"
 
 #include <QQmlApplicationEngine>
+#include <cmath>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -90,6 +91,61 @@ struct Talker {
         await(profile().switchTo(id));
     }
 };
+
+// The visible items of the grid made from one QML type (BoardButtonTile, AddTile).
+QList<QQuickItem *> cellsOf(QQuickItem *grid, const char *type)
+{
+    QList<QQuickItem *> items;
+    for (QQuickItem *child : grid->childItems())
+        if (QString(child->metaObject()->className()).startsWith(type) && child->isVisible())
+            items << child;
+    return items;
+}
+
+BoardButton buttonOf(QQuickItem *tile)
+{
+    return tile ? tile->property("button").value<BoardButton>() : BoardButton();
+}
+
+// The tile that has the keyboard focus, or null.
+QQuickItem *focusedTile(QQuickWindow *window)
+{
+    QQuickItem *item = window->activeFocusItem();
+    return item && QString(item->metaObject()->className()).startsWith("BoardButtonTile") ? item : nullptr;
+}
+
+// Tab from wherever the focus is until a tile of the grid has it.
+QQuickItem *tabIntoGrid(QQuickWindow *window)
+{
+    for (int i = 0; i < 20 && !focusedTile(window); ++i)
+        QTest::keyClick(window, Qt::Key_Tab);
+    return focusedTile(window);
+}
+
+// Relative luminance and contrast ratio (WCAG 2).
+double luminance(const QColor &c)
+{
+    const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+double contrast(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QQuickWindow *showMainView(QQmlApplicationEngine &engine, AppProviders &providers)
+{
+    QQuickWindow *window = loadMainView(engine, providers);
+    if (!window)
+        return nullptr;
+    window->show();
+    window->requestActivate();
+    if (!QTest::qWaitForWindowActive(window))
+        return nullptr;
+    return window;
+}
 
 } // namespace
 
@@ -231,6 +287,21 @@ private Q_SLOTS:
                 full << button("x", r, c);
         QCOMPARE(BoardLayout::of(full, true).rows, 5);
         QCOMPARE(BoardLayout::of({}, false).rows, 0);
+
+        // Positions as far out as the column type goes: no overflow, and nothing drawn there.
+        BoardButton far = button("far", 2147483647, 2147483647);
+        BoardButton farther = button("farther", 0, 0);
+        farther.row = qint64(1) << 40;
+        l = BoardLayout::of({button("a", 1, 2), far, farther}, false);
+        QCOMPARE(l.rows, 2);
+        QCOMPARE(l.columns, 3);
+        QCOMPARE(l.cells.size(), 1);
+        l = BoardLayout::of({far}, true);
+        QCOMPARE(l.rows, 4);
+        QCOMPARE(l.columns, 6);
+        QCOMPARE(l.freeCells().size(), 24);
+        QCOMPARE(BoardLayout::of({button("edge", BoardLayout::maxSide - 1, 0)}, false).rows, BoardLayout::maxSide);
+        QCOMPARE(BoardLayout::of({button("beyond", BoardLayout::maxSide, 0)}, false).rows, 0);
     }
 
     void pressingAWord()
@@ -294,8 +365,8 @@ private Q_SLOTS:
         QVERIFY(t.board().isOnRootPage());
         dangling.targetPageId = QStringLiteral("gone");
         await(t.board().press(dangling));
-        QTRY_COMPARE(t.board().status(), BoardState::Ready);
-        QVERIFY(t.board().buttons().isEmpty());
+        QTRY_VERIFY(t.board().buttons().isEmpty());
+        QCOMPARE(t.board().status(), BoardState::Ready);
         t.board().goHome();
         QTRY_VERIFY(!t.board().buttons().isEmpty());
     }
@@ -373,6 +444,133 @@ private Q_SLOTS:
         QVERIFY(!window->findChild<QQuickItem *>("appLogo")->isVisible());
         QMetaObject::invokeMethod(window->findChild<QObject *>("homeButton"), "clicked");
         QTRY_VERIFY(t.board().isOnRootPage());
+    }
+
+    // The grid by keyboard: Tab enters it, the arrows move in the layout direction (mirrored for
+    // right-to-left), Enter and Space press the focused tile, and a clear frame shows where.
+    void keyboardOperatesTheGrid_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("forward"); // the key that moves to the next column
+        QTest::newRow("left to right") << "en_US" << int(Qt::Key_Right);
+        QTest::newRow("right to left") << "ar_EG" << int(Qt::Key_Left);
+    }
+
+    void keyboardOperatesTheGrid()
+    {
+        QFETCH(QString, locale);
+        QFETCH(int, forward);
+        const int back = forward == Qt::Key_Right ? Qt::Key_Left : Qt::Key_Right;
+        Talker t{QLocale(locale)};
+        QQmlApplicationEngine engine;
+        auto *window = showMainView(engine, t.providers);
+        QVERIFY(window);
+        auto *grid = window->findChild<QQuickItem *>("boardGrid");
+        QTRY_VERIFY(grid->isVisible() && !cellsOf(grid, "BoardButtonTile").isEmpty());
+
+        QQuickItem *tile = tabIntoGrid(window);
+        QVERIFY(tile);
+        QCOMPARE(buttonOf(tile).row, 0);
+        QCOMPARE(buttonOf(tile).col, 0);
+        auto *frame = findItem(tile, "focusFrame");
+        QVERIFY(frame && frame->isVisible());
+        const QColor frameColor = frame->property("border").value<QObject *>()->property("color").value<QColor>();
+        QVERIFY(frame->property("border").value<QObject *>()->property("width").toInt() >= 3);
+        for (const FitzgeraldCategory category : FitzgeraldColors::all())
+            QVERIFY2(contrast(frameColor, FitzgeraldColors::background(category)) >= 3.0, qPrintable(toString(category)));
+
+        QTest::keyClick(window, Qt::Key(forward));
+        QCOMPARE(buttonOf(focusedTile(window)).col, 1);
+        QVERIFY(!findItem(tile, "focusFrame")->isVisible());
+        QTest::keyClick(window, Qt::Key_Down);
+        QCOMPARE(buttonOf(focusedTile(window)).row, 1);
+        QTest::keyClick(window, Qt::Key(back));
+        QTest::keyClick(window, Qt::Key(back)); // the start edge: stays
+        QCOMPARE(buttonOf(focusedTile(window)).col, 0);
+        QCOMPARE(buttonOf(focusedTile(window)).row, 1);
+
+        // Enter and Space press the focused word as a tap would.
+        const BoardButton word = buttonOf(focusedTile(window));
+        QVERIFY(!word.isFolder());
+        QTest::keyClick(window, Qt::Key_Return);
+        QTRY_COMPARE(t.sentence().count(), 1);
+        QCOMPARE(t.sentence().items().first().label, word.label);
+        QTest::keyClick(window, Qt::Key_Space);
+        QTRY_COMPARE(t.sentence().count(), 2);
+        QTRY_COMPARE(t.logged(word.speakText.isEmpty() ? word.label : word.speakText), 2);
+    }
+
+    // A page change keeps the grid on screen with the previous page until the new one is there,
+    // and the keyboard focus stays in the grid.
+    void pageChangesKeepTheGridAndItsFocus()
+    {
+        Talker t;
+        QQmlApplicationEngine engine;
+        auto *window = showMainView(engine, t.providers);
+        QVERIFY(window);
+        auto *grid = window->findChild<QQuickItem *>("boardGrid");
+        QTRY_VERIFY(grid->isVisible() && !cellsOf(grid, "BoardButtonTile").isEmpty());
+        const BoardButton folder = t.find([](const BoardButton &b) { return b.isFolder() && b.targetPageId; });
+        QVERIFY(tabIntoGrid(window));
+        for (int i = 0; i < folder.row; ++i)
+            QTest::keyClick(window, Qt::Key_Down);
+        for (int i = 0; i < folder.col; ++i)
+            QTest::keyClick(window, Qt::Key_Right);
+        QCOMPARE(buttonOf(focusedTile(window)).id, folder.id);
+
+        QList<BoardState::Status> statuses;
+        connect(&t.board(), &BoardState::statusChanged, grid, [&] { statuses << t.board().status(); });
+        QSignalSpy hidden(grid, &QQuickItem::visibleChanged);
+        QTest::keyClick(window, Qt::Key_Return);
+        QTRY_VERIFY(focusedTile(window) && buttonOf(focusedTile(window)).pageId == *folder.targetPageId);
+        QVERIFY(findItem(focusedTile(window), "focusFrame")->isVisible());
+        QVERIFY(!statuses.contains(BoardState::Loading));
+        QCOMPARE(hidden.size(), 0);
+
+        // A word there returns to the root page; the focus follows.
+        QTest::keyClick(window, Qt::Key_Space);
+        QTRY_VERIFY(focusedTile(window) && buttonOf(focusedTile(window)).pageId == t.board().activeBoard()->rootPageId);
+        QVERIFY(!statuses.contains(BoardState::Loading));
+        QCOMPARE(hidden.size(), 0);
+        QVERIFY(grid->isVisible());
+    }
+
+    // A label of any length costs the same: only what can show is laid out.
+    void longLabelsAreCutBeforeLayout()
+    {
+        Talker t;
+        const BoardButton first = t.board().buttons().at(0);
+        const BoardButton second = t.board().buttons().at(1);
+        const QString huge = QString(1 << 20, QChar(u'w'));
+        const QString surrogates = QString::fromUtf8("\xF0\x9F\x8D\x8E").repeated(70000); // 🍎, two UTF-16 units each
+        auto write = t.providers.databaseProvider().run([&](SQLite::Database &c) {
+            BoardButtonsCompanion row;
+            row.label = huge;
+            row.symbolPath = QString();
+            updateById(c, first.id, row);
+            row.label = surrogates;
+            row.symbolPath = QStringLiteral("assets/symbols/mulberry/1F34E.svg");
+            updateById(c, second.id, row);
+        });
+        await(write);
+        QQmlApplicationEngine engine;
+        auto *window = showMainView(engine, t.providers);
+        QVERIFY(window);
+        auto *grid = window->findChild<QQuickItem *>("boardGrid");
+        const auto tileOf = [&](const QString &id) -> QQuickItem * {
+            for (QQuickItem *tile : cellsOf(grid, "BoardButtonTile"))
+                if (buttonOf(tile).id == id)
+                    return tile;
+            return nullptr;
+        };
+        QTRY_VERIFY(tileOf(first.id) && buttonOf(tileOf(first.id)).label.size() == huge.size());
+        QTRY_VERIFY(tileOf(second.id) && buttonOf(tileOf(second.id)).label.size() == surrogates.size());
+        const QString large = findItem(tileOf(first.id), "largeLabel")->property("text").toString();
+        QVERIFY(large.size() <= 301);
+        QVERIFY(large.endsWith(QChar(0x2026)));
+        const QString small = findItem(tileOf(second.id), "smallLabel")->property("text").toString();
+        QVERIFY(small.size() <= 301);
+        QVERIFY(small.chopped(1).isValidUtf16()); // no half of a pair
     }
 
     // The platform's engine, where speech-dispatcher is installed.
