@@ -104,9 +104,15 @@ FocusScope {
     }
     Connections {
         target: grid.board
-        function onLayoutChanged() { Qt.callLater(grid.settleFocus) }
+        function onLayoutChanged() { settleTimer.restart() }
     }
-    Component.onCompleted: Qt.callLater(settleFocus)
+    // Once the cells of a new layout exist (both repeaters follow it in the same turn).
+    Timer {
+        id: settleTimer
+        interval: 0
+        onTriggered: grid.settleFocus()
+    }
+    Component.onCompleted: settleTimer.restart()
 
     Keys.onPressed: event => {
         const forward = grid.mirrored ? -1 : 1
@@ -135,17 +141,18 @@ FocusScope {
         id: addTiles
         model: grid.inEditMode ? grid.board.freeCells : []
         delegate: AddTile {
+            id: addTile
             required property int modelData
-            readonly property int cellRow: Math.floor(modelData / grid.columns)
-            readonly property int cellCol: modelData % grid.columns
-            x: grid.cellX(cellCol)
-            y: grid.cellY(cellRow)
+            readonly property int cellRow: Math.floor(addTile.modelData / grid.columns)
+            readonly property int cellCol: addTile.modelData % grid.columns
+            x: grid.cellX(addTile.cellCol)
+            y: grid.cellY(addTile.cellRow)
             width: grid.cellWidth
             height: grid.cellHeight
-            focusPolicy: cellRow === grid.focusRow && cellCol === grid.focusCol ? Qt.TabFocus : Qt.NoFocus
-            onActiveFocusChanged: if (activeFocus) { grid.focusRow = cellRow; grid.focusCol = cellCol }
-            onClicked: grid.addRequested(cellRow, cellCol)
-            function activate() { clicked() }
+            focusPolicy: addTile.cellRow === grid.focusRow && addTile.cellCol === grid.focusCol ? Qt.TabFocus : Qt.NoFocus
+            onActiveFocusChanged: if (addTile.activeFocus) { grid.focusRow = addTile.cellRow; grid.focusCol = addTile.cellCol }
+            onClicked: grid.addRequested(addTile.cellRow, addTile.cellCol)
+            function activate() { addTile.clicked() }
         }
     }
 
@@ -155,25 +162,25 @@ FocusScope {
         delegate: BoardButtonTile {
             id: tile
             required property var record
-            readonly property int cellRow: record.row
-            readonly property int cellCol: record.col
-            readonly property bool folderControl: grid.inEditMode && record.kind === "folder" && record.targetPageId !== ""
-            button: record
-            x: grid.cellX(record.col)
-            y: grid.cellY(record.row)
+            readonly property int cellRow: tile.record.row
+            readonly property int cellCol: tile.record.col
+            readonly property bool folderControl: grid.inEditMode && tile.record.kind === "folder" && tile.record.targetPageId !== ""
+            button: tile.record
+            x: grid.cellX(tile.record.col)
+            y: grid.cellY(tile.record.row)
             width: grid.cellWidth
             height: grid.cellHeight
-            opacity: grid.inEditMode && record.hidden ? 0.35 : 1
+            opacity: grid.inEditMode && tile.record.hidden ? 0.35 : 1
             showLabels: grid.profile.showLabels
             acceptDelayMs: grid.inEditMode ? 0 : grid.profile.acceptDelayMs
-            highlighted: grid.scanCol >= 0 && record.row === grid.scanRow && record.col === grid.scanCol
-            activeFocusOnTab: cellRow === grid.focusRow && cellCol === grid.focusCol
-            onActiveFocusChanged: if (activeFocus) { grid.focusRow = cellRow; grid.focusCol = cellCol }
+            highlighted: grid.scanCol >= 0 && tile.record.row === grid.scanRow && tile.record.col === grid.scanCol
+            activeFocusOnTab: tile.cellRow === grid.focusRow && tile.cellCol === grid.focusCol
+            onActiveFocusChanged: if (tile.activeFocus) { grid.focusRow = tile.cellRow; grid.focusCol = tile.cellCol }
             insetEnd: grid.inEditMode && grid.controlsAtSide ? grid.controlSize : 0
             insetTop: grid.inEditMode && !grid.controlsAtSide ? grid.controlSize : 0
-            insetBottom: folderControl && !grid.controlsAtSide ? grid.controlSize : 0
-            onTapped: grid.inEditMode ? grid.editRequested(record) : grid.board.pressButton(record.id)
-            function activate() { tapped() }
+            insetBottom: tile.folderControl && !grid.controlsAtSide ? grid.controlSize : 0
+            onTapped: grid.inEditMode ? grid.editRequested(tile.record) : grid.board.pressButton(tile.record.id)
+            function activate() { tile.tapped() }
 
             EditControl {
                 objectName: "hideToggle"
