@@ -305,6 +305,61 @@ private Q_SLOTS:
         QVERIFY(cellAt(grid, "BoardButtonTile", 3, 5));
     }
 
+    // In edit mode Tab goes from the current tile to its hide toggle and open-folder control,
+    // each framed while focused; Space and Enter work them; the arrows still move between cells.
+    void editControlsByKeyboard()
+    {
+        Editing e;
+        QQmlApplicationEngine engine;
+        auto *window = showMainView(engine, e.providers);
+        QVERIFY(window);
+        auto *grid = window->findChild<QQuickItem *>("boardGrid");
+        e.providers.editModeProvider()->setEnabled(true);
+        QTRY_COMPARE(cellsOf(grid, "AddTile").size(), 8);
+        const auto focusedName = [&] { return window->activeFocusItem() ? window->activeFocusItem()->objectName() : QString(); };
+        const auto focusedButton = [&] { return window->activeFocusItem()->property("button").value<BoardButton>(); };
+        for (int i = 0; i < 20 && !window->activeFocusItem()->property("button").isValid(); ++i)
+            QTest::keyClick(window, Qt::Key_Tab);
+        const BoardButton first = focusedButton();
+        QCOMPARE(first.row, 0);
+        QCOMPARE(first.col, 0);
+
+        QTest::keyClick(window, Qt::Key_Tab);
+        QCOMPARE(focusedName(), QStringLiteral("hideToggle"));
+        QVERIFY(findItem(window->activeFocusItem(), "focusFrame")->isVisible());
+        QTest::keyClick(window, Qt::Key_Space);
+        QTRY_VERIFY(e.buttonById(first.id).hidden);
+        QTest::keyClick(window, Qt::Key_Return);
+        QTRY_VERIFY(!e.buttonById(first.id).hidden);
+
+        // A folder: its open-folder control comes after the hide toggle; Enter opens the page.
+        const BoardButton folder = [&] {
+            for (const BoardButton &b : e.board().buttons())
+                if (b.isFolder() && b.targetPageId)
+                    return b;
+            return BoardButton();
+        }();
+        QTest::keyClick(window, Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(focusedButton().id, first.id);
+        for (int i = 0; i < folder.row; ++i)
+            QTest::keyClick(window, Qt::Key_Down);
+        for (int i = 0; i < folder.col; ++i)
+            QTest::keyClick(window, Qt::Key_Right);
+        QCOMPARE(focusedButton().id, folder.id);
+        QTest::keyClick(window, Qt::Key_Tab);
+        QCOMPARE(focusedName(), QStringLiteral("hideToggle"));
+        QTest::keyClick(window, Qt::Key_Tab);
+        QCOMPARE(focusedName(), QStringLiteral("openFolder"));
+        QVERIFY(findItem(window->activeFocusItem(), "focusFrame")->isVisible());
+        QTest::keyClick(window, Qt::Key_Return);
+        QTRY_COMPARE(e.board().currentPageIdOrEmpty(), *folder.targetPageId);
+        // The empty page's add tiles take the focus; Enter on one opens the add dialog.
+        QTRY_VERIFY(window->activeFocusItem() && QString(window->activeFocusItem()->metaObject()->className()).startsWith("AddTile"));
+        QVERIFY(findItem(window->activeFocusItem(), "focusFrame")->isVisible());
+        QTest::keyClick(window, Qt::Key_Return);
+        QTRY_VERIFY(window->findChild<QQuickItem *>("addLabel"));
+    }
+
     // Edit mode's controls scale with the tile and never lie over its label, in a small window
     // with long labels, left to right and right to left.
     void editControlsLeaveTheLabelFree_data()
