@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include "core/theme.h"
+#include "platform/accessible_actions.h"
 
 #include <QFont>
 #include <QGuiApplication>
@@ -15,6 +16,7 @@ void configureApplication()
     QGuiApplication::setApplicationName(QStringLiteral("Zorvi AAC"));
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/icon/logo_mark.svg")));
     QQuickStyle::setStyle(QStringLiteral("Material"));
+    installAccessibleActions();
     QFont font = QGuiApplication::font();
     font.setFamilies(zorviTheme(Brightness::light).fontFamilies);
     QGuiApplication::setFont(font);

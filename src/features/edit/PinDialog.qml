@@ -24,13 +24,11 @@ Dialog {
 
     contentItem: ColumnLayout {
         spacing: 8
-        TextField {
+        PasswordField {
             id: field
             objectName: "pinField"
             Layout.fillWidth: true
             focus: true
-            echoMode: TextInput.Password
-            passwordCharacter: "•"
             maximumLength: 8
             inputMethodHints: Qt.ImhPreferNumbers | Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
             Accessible.name: Providers.l10n.enterPin
