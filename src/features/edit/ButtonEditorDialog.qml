@@ -165,8 +165,12 @@ Dialog {
                         readonly property bool selected: dialog.colorKey === modelData.key
                         implicitWidth: chipText.implicitWidth + 24
                         implicitHeight: 32
+                        // Checkable and exclusive, so the tree tells which colour is chosen; a click
+                        // on the chosen chip keeps it chosen.
+                        checkable: true
+                        autoExclusive: true
+                        checked: selected
                         Accessible.name: modelData.text
-                        Accessible.checked: selected
                         onClicked: dialog.colorKey = modelData.key
                         background: Rectangle {
                             radius: 8

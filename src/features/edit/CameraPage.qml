@@ -8,6 +8,7 @@ import Zorvi
 Page {
     id: page
     objectName: "cameraPage"
+    Accessible.name: Providers.l10n.takePhoto
 
     signal chosen(string path)
 

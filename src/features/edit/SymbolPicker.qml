@@ -7,6 +7,7 @@ import Zorvi
 Page {
     id: picker
     objectName: "symbolPicker"
+    Accessible.name: Providers.l10n.chooseSymbol
 
     signal chosen(string assetPath)
 
@@ -99,4 +100,6 @@ Page {
     }
 
     Component.onCompleted: search.forceActiveFocus()
+    // Made before it is pushed, so the focus is taken again once the page is shown.
+    StackView.onActivated: search.forceActiveFocus()
 }

@@ -29,6 +29,8 @@ Rectangle {
             Accessible.role: Accessible.Button
             readonly property string speakSentenceText: Providers.l10n.speakSentence
             Accessible.name: speakSentenceText
+            // The words, for screen readers: the list below shows them only as pictures and text.
+            Accessible.description: bar.sentence.items.map(item => item.label).join(" ")
             Accessible.onPressAction: Providers.tts.speak(bar.sentence.sentenceText())
 
             TapHandler {

@@ -7,6 +7,7 @@ import Zorvi
 Page {
     id: screen
     objectName: "talkerScreen"
+    Accessible.name: Providers.l10n.appTitle
 
     readonly property var profileState: Providers.activeProfile
     readonly property var board: Providers.board
