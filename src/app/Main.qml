@@ -39,7 +39,9 @@ ApplicationWindow {
         id: navigation
         objectName: "navigation"
         anchors.fill: parent
-        initialItem: TalkerScreen {}
+        initialItem: OnboardingGate {
+            TalkerScreen { anchors.fill: parent }
+        }
     }
 
     Popup {

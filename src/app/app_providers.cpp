@@ -8,6 +8,10 @@
 #include "features/edit/edit_providers.h"
 #include "features/edit/photo_source.h"
 #include "features/edit/symbol_index.h"
+#include "features/keyboard/keyboard_service.h"
+#include "features/keyboard/prediction_service.h"
+#include "features/phrases/phrases.h"
+#include "features/shared/shell_state.h"
 #include "features/talker/board_state.h"
 #include "features/talker/sentence.h"
 #include "features/talker/tts_service.h"
@@ -42,6 +46,12 @@ AppProviders::~AppProviders()
     // Views and state go before the database they use.
     delete m_board;
     m_board = nullptr;
+    delete m_phrases;
+    m_phrases = nullptr;
+    delete m_keyboard;
+    m_keyboard = nullptr;
+    delete m_prediction;
+    m_prediction = nullptr;
     delete m_activeProfile;
     m_activeProfile = nullptr;
     m_database.reset();
@@ -140,6 +150,40 @@ SymbolIndex *AppProviders::symbolIndexProvider()
     return m_symbols;
 }
 
+PredictionService *AppProviders::predictionServiceProvider()
+{
+    if (!m_prediction)
+        m_prediction = new PredictionService(databaseProvider(), this);
+    return m_prediction;
+}
+
+KeyboardService *AppProviders::keyboardProvider()
+{
+    if (!m_keyboard)
+        m_keyboard = new KeyboardService(databaseProvider(), *activeProfileProvider(), *predictionServiceProvider(),
+                                         *ttsProvider(), *localizations(), this);
+    return m_keyboard;
+}
+
+PhrasesState *AppProviders::phrasesProvider()
+{
+    if (!m_phrases)
+        m_phrases = new PhrasesState(databaseProvider(), *activeProfileProvider(), *ttsProvider(), this);
+    return m_phrases;
+}
+
+ShellState *AppProviders::shellProvider()
+{
+    if (!m_shell)
+        m_shell = new ShellState(preferences(), this);
+    return m_shell;
+}
+
+int AppProviders::launchCountProvider()
+{
+    return shellProvider()->launchCount();
+}
+
 QUrl AppProviders::documentationUrl(const QString &languageCode)
 {
     QString base = QString::fromUtf8(config::docsBaseUrl);
@@ -153,7 +197,16 @@ QUrl AppProviders::documentationUrl(const QString &languageCode)
 void AppProviders::openDocumentation()
 {
     const QString code = m_activeProfile && m_activeProfile->hasValue() ? m_activeProfile->value()->languageCode : QString();
-    const QUrl url = documentationUrl(code);
+    openUrl(documentationUrl(code));
+}
+
+void AppProviders::openDonationPage()
+{
+    openUrl(QUrl(QString::fromUtf8(config::donateUrl)));
+}
+
+void AppProviders::openUrl(const QUrl &url)
+{
     if (m_overrides.openUrl)
         m_overrides.openUrl(url);
     else

@@ -18,6 +18,10 @@ namespace zorvi {
 class AppDatabase;
 class ActiveProfileNotifier;
 class BoardState;
+class KeyboardService;
+class PhrasesState;
+class PredictionService;
+class ShellState;
 class EditModeState;
 class PinService;
 class SymbolIndex;
@@ -41,6 +45,10 @@ class AppProviders : public QObject {
     Q_MOC_INCLUDE("features/edit/symbol_index.h")
     Q_MOC_INCLUDE("features/talker/sentence.h")
     Q_MOC_INCLUDE("features/talker/tts_service.h")
+    Q_MOC_INCLUDE("features/keyboard/prediction_service.h")
+    Q_MOC_INCLUDE("features/keyboard/keyboard_service.h")
+    Q_MOC_INCLUDE("features/phrases/phrases.h")
+    Q_MOC_INCLUDE("features/shared/shell_state.h")
     QML_NAMED_ELEMENT(Providers)
     QML_SINGLETON
     Q_PROPERTY(zorvi::ActiveProfileNotifier *activeProfile READ activeProfileProvider CONSTANT)
@@ -52,6 +60,10 @@ class AppProviders : public QObject {
     Q_PROPERTY(zorvi::EditModeState *editMode READ editModeProvider CONSTANT)
     Q_PROPERTY(zorvi::PinService *pin READ pinServiceProvider CONSTANT)
     Q_PROPERTY(zorvi::SymbolIndex *symbols READ symbolIndexProvider CONSTANT)
+    Q_PROPERTY(zorvi::PredictionService *prediction READ predictionServiceProvider CONSTANT)
+    Q_PROPERTY(zorvi::KeyboardService *keyboard READ keyboardProvider CONSTANT)
+    Q_PROPERTY(zorvi::PhrasesState *phrases READ phrasesProvider CONSTANT)
+    Q_PROPERTY(zorvi::ShellState *shell READ shellProvider CONSTANT)
     Q_PROPERTY(QString systemLanguage READ systemLanguage CONSTANT)
     Q_PROPERTY(QString languageCode READ languageCode NOTIFY languageChanged)
     Q_PROPERTY(bool rightToLeft READ isRightToLeft NOTIFY languageChanged)
@@ -87,6 +99,15 @@ public:
     PinService *pinServiceProvider();
     // Loaded on first use, off the UI thread, and kept.
     SymbolIndex *symbolIndexProvider();
+    // One prediction model for the process, across openings of the keyboard and profiles.
+    PredictionService *predictionServiceProvider();
+    KeyboardService *keyboardProvider();
+    // The active profile's phrases, live.
+    PhrasesState *phrasesProvider();
+    // Launch count and the welcome dialog's flag.
+    ShellState *shellProvider();
+    // The launch number of this process, counted on the first read; 0 without a store.
+    int launchCountProvider();
 
     // The documentation page for a language: "docs/<code>/index.html" under the documentation
     // site for a catalogue language, "docs/" otherwise.
@@ -103,6 +124,8 @@ public:
     Q_INVOKABLE void mirrorItem(QObject *item, bool rightToLeft);
     // Opens the documentation page of the active profile's language.
     Q_INVOKABLE void openDocumentation();
+    // Opens the donation page (a setting of the build); a failure is not reported.
+    Q_INVOKABLE void openDonationPage();
     // The catalogue language that fits the system's preferred locale.
     QString systemLanguage() const;
     // The language in force: the active profile's, or the system's before one has loaded.
@@ -120,6 +143,7 @@ Q_SIGNALS:
 
 private:
     void followLanguage();
+    void openUrl(const QUrl &url);
 
     Overrides m_overrides;
     std::unique_ptr<AppDatabase> m_database;
@@ -133,6 +157,10 @@ private:
     EditModeState *m_editMode = nullptr;
     PinService *m_pin = nullptr;
     SymbolIndex *m_symbols = nullptr;
+    PredictionService *m_prediction = nullptr;
+    KeyboardService *m_keyboard = nullptr;
+    PhrasesState *m_phrases = nullptr;
+    ShellState *m_shell = nullptr;
     std::unique_ptr<QTranslator> m_toolkitTranslator;
     QString m_languageCode;
 };

@@ -38,7 +38,17 @@ SettingsPreferences::SettingsPreferences()
 {
 }
 
+SettingsPreferences::SettingsPreferences(const QString &iniFile)
+    : m_settings(std::make_unique<QSettings>(iniFile, QSettings::IniFormat))
+{
+}
+
 SettingsPreferences::~SettingsPreferences() = default;
+
+bool SettingsPreferences::isOpen() const
+{
+    return m_settings->status() == QSettings::NoError;
+}
 
 void SettingsPreferences::remove(const QString &key)
 {

@@ -20,6 +20,9 @@ public:
 
     virtual ~Preferences() = default;
 
+    // False when the store could not be opened or read; reads then find nothing.
+    virtual bool isOpen() const { return true; }
+
     std::optional<bool> readBool(const QString &key) const;
     std::optional<qint64> readInt(const QString &key) const;
     std::optional<QString> readText(const QString &key) const;
@@ -37,7 +40,10 @@ protected:
 class SettingsPreferences final : public Preferences {
 public:
     SettingsPreferences();
+    // A store in an INI file of its own.
+    explicit SettingsPreferences(const QString &iniFile);
     ~SettingsPreferences() override;
+    bool isOpen() const override;
     void remove(const QString &key) override;
 
 protected:

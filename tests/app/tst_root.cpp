@@ -33,7 +33,7 @@ class TestRoot : public QObject {
         QQmlApplicationEngine engine;
 
         explicit Root(const QLocale &system)
-            : providers(AppProviders::Overrides{dir.filePath("zorvi_aac.sqlite"), std::make_shared<MemoryPreferences>(), system, recordingEngine})
+            : providers(AppProviders::Overrides{dir.filePath("zorvi_aac.sqlite"), welcomedPreferences(), system, recordingEngine})
         {
             loadMainView(engine, providers);
         }
@@ -120,7 +120,7 @@ private Q_SLOTS:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(QByteArray(2048, '#'));
         f.close();
-        AppProviders providers(AppProviders::Overrides{path, std::make_shared<MemoryPreferences>(), QLocale("he_IL"), recordingEngine});
+        AppProviders providers(AppProviders::Overrides{path, welcomedPreferences(), QLocale("he_IL"), recordingEngine});
         QQmlApplicationEngine engine;
         auto *window = loadMainView(engine, providers);
         QVERIFY(window);

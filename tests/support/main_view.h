@@ -1,12 +1,23 @@
 #pragma once
 
 #include "app/app_providers.h"
+#include "platform/preferences.h"
 
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTest>
 
 namespace zorvi::test {
+
+// A preferences store in which the welcome dialog has been closed once, so that it does not
+// cover the screen a test drives.
+inline std::shared_ptr<MemoryPreferences> welcomedPreferences()
+{
+    auto preferences = std::make_shared<MemoryPreferences>();
+    preferences->writeBool(QString::fromLatin1(Preferences::onboardingDone), true);
+    return preferences;
+}
 
 // The application's root view, as main shows it, over the given providers; null when it failed.
 inline QQuickWindow *loadMainView(QQmlApplicationEngine &engine, AppProviders &providers)
@@ -14,6 +25,13 @@ inline QQuickWindow *loadMainView(QQmlApplicationEngine &engine, AppProviders &p
     providers.install(engine);
     engine.load(QUrl(QStringLiteral("qrc:/Zorvi/Main.qml")));
     return qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
+}
+
+// Types ASCII text into the window's focused item, one key at a time.
+inline void typeText(QQuickWindow *window, const char *text)
+{
+    for (const char *c = text; *c; ++c)
+        QTest::keyClick(window, *c);
 }
 
 // Items made by a Repeater or inside a popup are found by the item tree, not by object children.

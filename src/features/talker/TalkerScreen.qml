@@ -32,6 +32,8 @@ Page {
     Component { id: pinDialog; PinDialog {} }
     Component { id: addDialog; AddButtonDialog {} }
     Component { id: editorDialog; ButtonEditorDialog {} }
+    Component { id: keyboardScreen; KeyboardScreen {} }
+    Component { id: phrasesScreen; PhrasesScreen {} }
 
     // A board edit that could not be written says why.
     Connections {
@@ -79,6 +81,24 @@ Page {
                 elide: Text.ElideRight
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignLeft
+            }
+            ToolButton {
+                objectName: "keyboardButton"
+                icon.source: "qrc:/assets/icon/keyboard.svg"
+                icon.color: ZorviColors.onSurface
+                ToolTip.visible: hovered
+                ToolTip.text: Providers.l10n.keyboardTitle
+                Accessible.name: Providers.l10n.keyboardTitle
+                onClicked: screen.ApplicationWindow.window.navigation.push(keyboardScreen)
+            }
+            ToolButton {
+                objectName: "phrasesButton"
+                icon.source: "qrc:/assets/icon/star.svg"
+                icon.color: ZorviColors.onSurface
+                ToolTip.visible: hovered
+                ToolTip.text: Providers.l10n.phrasesTitle
+                Accessible.name: Providers.l10n.phrasesTitle
+                onClicked: screen.ApplicationWindow.window.navigation.push(phrasesScreen)
             }
             ToolButton {
                 objectName: "documentationButton"
@@ -175,11 +195,6 @@ Page {
             }
         }
 
-        // The donation footer goes here.
-        Item {
-            objectName: "footerSlot"
-            Layout.fillWidth: true
-            Layout.preferredHeight: 0
-        }
+        DonateFooter { Layout.fillWidth: true }
     }
 }

@@ -27,7 +27,7 @@ namespace {
 
 struct Editing {
     QTemporaryDir dir;
-    std::shared_ptr<MemoryPreferences> preferences = std::make_shared<MemoryPreferences>();
+    std::shared_ptr<MemoryPreferences> preferences = welcomedPreferences();
     AppProviders providers;
 
     explicit Editing(std::function<QString()> symbolIndexText = {})

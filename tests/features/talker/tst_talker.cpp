@@ -47,7 +47,7 @@ struct Talker {
     AppProviders providers;
 
     explicit Talker(const QLocale &system = QLocale("en_US"))
-        : providers(AppProviders::Overrides{dir.filePath("zorvi_aac.sqlite"), std::make_shared<MemoryPreferences>(), system,
+        : providers(AppProviders::Overrides{dir.filePath("zorvi_aac.sqlite"), welcomedPreferences(), system,
                                             [this] {
                                                 auto e = std::make_unique<RecordingTtsEngine>();
                                                 e->voices = QVariantList{voice("Alex", "en_US")};
