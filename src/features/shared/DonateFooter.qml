@@ -36,8 +36,6 @@ Rectangle {
             id: link
             objectName: "donateLink"
             focusPolicy: Qt.StrongFocus
-            Layout.fillWidth: true
-            Layout.maximumWidth: implicitWidth
             contentItem: Label {
                 text: Providers.l10n.donateSupport
                 font.pixelSize: 11

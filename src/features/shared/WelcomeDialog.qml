@@ -13,13 +13,14 @@ Dialog {
     modal: true
     anchors.centerIn: Overlay.overlay
     width: Math.min(560, Overlay.overlay.width - 32)
-    height: Math.min(implicitHeight, Overlay.overlay.height - 32)
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
 
     contentItem: ScrollView {
         id: scroller
         clip: true
         contentWidth: availableWidth
+        // Scrolls when the window is too small for the whole text.
+        implicitHeight: Math.min(body.implicitHeight, Math.max(80, dialog.Overlay.overlay.height - 200))
         Accessible.role: Accessible.Dialog
         Accessible.name: Providers.l10n.onboardingTitle
         Accessible.description: body.text
