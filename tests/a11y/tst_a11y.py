@@ -433,6 +433,11 @@ def run(executable):
             "XDG_RUNTIME_DIR": runtime, "LANG": "en_US.UTF-8", "LANGUAGE": "en", "DISPLAY": display,
             "QT_QPA_PLATFORM": "xcb", "QT_QUICK_BACKEND": "software", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
         })
+        # The welcome dialog has been closed once, so that it does not cover the talker screen.
+        config = os.path.join(home, ".config", "Zorvi")
+        os.makedirs(config, exist_ok=True)
+        with open(os.path.join(config, "Zorvi AAC.conf"), "w", encoding="utf-8") as settings:
+            settings.write("[General]\nzorvi_onboarding_done=true\n")
         app = subprocess.Popen([executable], env=env)
 
         import pyatspi

@@ -377,7 +377,7 @@ private Q_SLOTS:
         QFETCH(QString, locale);
         QFETCH(QSize, size);
         QTemporaryDir dir;
-        AppProviders providers(AppProviders::Overrides{dir.filePath("zorvi_aac.sqlite"), std::make_shared<MemoryPreferences>(),
+        AppProviders providers(AppProviders::Overrides{dir.filePath("zorvi_aac.sqlite"), welcomedPreferences(),
                                                        QLocale(locale), [] { return std::make_unique<RecordingTtsEngine>(); }});
         QTRY_COMPARE(providers.boardProvider()->status(), BoardState::Ready);
         // Long folder labels, with and without a symbol.
