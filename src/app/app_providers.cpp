@@ -239,7 +239,7 @@ void AppProviders::mirrorItem(QObject *item, bool rightToLeft)
 
 QString AppProviders::systemLanguage() const
 {
-    return detectSystemLanguage(m_overrides.systemLocale.value_or(QLocale::system()));
+    return detectSystemLanguage(m_overrides.systemLocale.value_or(systemLocaleName()));
 }
 
 QString AppProviders::languageCode() const

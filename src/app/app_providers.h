@@ -72,7 +72,8 @@ public:
     struct Overrides {
         std::optional<QString> databasePath;
         std::shared_ptr<Preferences> preferences;
-        std::optional<QLocale> systemLocale;
+        // The system's preferred locale name, such as "bho_IN" (the system's own when not given).
+        std::optional<QString> systemLocale;
         // The speech engine (the platform's when not given).
         std::function<std::unique_ptr<TtsEngine>()> ttsEngine;
         // The URL opener (the system's when not given).

@@ -1,6 +1,7 @@
 #include "core/languages.h"
 
 #include <QMetaEnum>
+#include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
 
@@ -153,17 +154,45 @@ bool isRtlLanguage(const QString &code)
     return language && language->isRtl;
 }
 
-QString detectSystemLanguage(const QLocale &locale)
+QString systemLocaleName()
 {
-    // QLocale already maps deprecated codes ("iw" to "he") to the current ones.
-    const QString language = QLocale::languageToCode(locale.language()).toLower();
-    const QString region = locale.territory() == QLocale::AnyTerritory
-        ? QString()
-        : QLocale::territoryToCode(locale.territory()).toUpper();
-    if (language == u"zh"_s && (region == u"HK"_s || region == u"MO"_s))
-        return u"yue"_s;
-    if (isSupportedLanguage(language))
-        return language;
+    // The first of the user's preferred languages keeps the name even when Qt has no data for
+    // the locale (QLocale::system() then reports "C").
+    const QLocale system = QLocale::system();
+    const QStringList preferred = system.uiLanguages();
+    return preferred.isEmpty() ? system.name() : preferred.constFirst();
+}
+
+QString detectSystemLanguage(const QString &localeName)
+{
+    // "ll[_-]Script[_-]RR.codeset@modifier": drop codeset and modifier, then read the subtags.
+    static const QRegularExpression tail(u"[.@]"_s), separator(u"[_-]"_s);
+    QStringView name(localeName);
+    const qsizetype end = name.indexOf(tail);
+    if (end >= 0)
+        name = name.first(end);
+    const QList<QStringView> subtags = name.split(separator);
+    const QString language = subtags.value(0).toString().toLower();
+    QString region;
+    for (qsizetype i = 1; i < subtags.size() && region.isEmpty(); ++i) {
+        const QStringView subtag = subtags.at(i);
+        if (subtag.size() == 2 || (subtag.size() == 3 && subtag.front().isDigit()))
+            region = subtag.toString().toUpper();
+    }
+
+    const auto pick = [&region](const QString &code) -> QString {
+        if (code == u"zh"_s && (region == u"HK"_s || region == u"MO"_s))
+            return u"yue"_s;
+        return isSupportedLanguage(code) ? code : QString();
+    };
+    if (QString code = pick(language); !code.isEmpty())
+        return code;
+    // A deprecated code ("iw" for Hebrew, "in" for Indonesian) as Qt maps it to the current one.
+    const QLocale locale(name.toString());
+    if (locale.language() != QLocale::C) {
+        if (QString code = pick(QLocale::languageToCode(locale.language()).toLower()); !code.isEmpty())
+            return code;
+    }
     return u"en"_s;
 }
 

@@ -76,8 +76,14 @@ bool isSupportedLanguage(const QString &code);
 // Right to left for a catalogue language written so; left to right for anything else.
 bool isRtlLanguage(const QString &code);
 
-// The catalogue code that best fits `locale` (the system's preferred locale by default).
-QString detectSystemLanguage(const QLocale &locale = QLocale::system());
+// The name of the system's preferred locale as the system gives it ("bho_IN", "de-DE", "C"),
+// before Qt maps it onto the locales it has data for.
+QString systemLocaleName();
+
+// The catalogue code that best fits a locale name such as "bho_IN.UTF-8", "zh-Hant-HK" or "iw_IL"
+// (the system's preferred locale by default). The language is read from the name itself, so a
+// catalogue language that Qt has no locale data for is still found.
+QString detectSystemLanguage(const QString &localeName = systemLocaleName());
 
 // The supported UI locales: one per catalogue entry, in catalogue order, each the entry's code
 // alone as a language tag (no region, no script).

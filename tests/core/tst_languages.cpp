@@ -72,20 +72,37 @@ private Q_SLOTS:
         QTest::addColumn<QString>("expected");
         QTest::newRow("zh-HK") << "zh_HK" << "yue";
         QTest::newRow("zh-MO") << "zh_MO" << "yue";
+        QTest::newRow("zh-Hant-HK") << "zh-Hant-HK" << "yue";
         QTest::newRow("zh-TW") << "zh_TW" << "zh";
         QTest::newRow("zh-CN") << "zh_CN" << "zh";
         QTest::newRow("zh") << "zh" << "zh";
         QTest::newRow("iw-IL") << "iw_IL" << "he";
+        QTest::newRow("in-ID") << "in_ID.UTF-8" << "id";
         QTest::newRow("gsw-CH") << "gsw_CH" << "en";
         QTest::newRow("tr-TR") << "tr_TR" << "tr";
+        QTest::newRow("de-AT codeset") << "de_AT.UTF-8@euro" << "de";
+        QTest::newRow("es-419") << "es-419" << "es";
         QTest::newRow("C") << "C" << "en";
+        QTest::newRow("POSIX") << "POSIX" << "en";
+        QTest::newRow("empty") << "" << "en";
+        // Every catalogue language, in the forms a system gives its locale name: the code is
+        // returned as it is, also where Qt has no locale data for it (bho, hak, hmn, ht, nan,
+        // pnb, wuu) or would read it as another language (pnb as pa).
+        for (const auto &language : appLanguages()) {
+            const QString region = language.localeTag.section('-', 1);
+            const QString code = language.code;
+            QTest::addRow("%s plain", qPrintable(code)) << code << code;
+            QTest::addRow("%s POSIX", qPrintable(code)) << code + "_" + region + ".UTF-8" << code;
+            QTest::addRow("%s tag", qPrintable(code)) << code + "-" + region << code;
+            QTest::addRow("%s upper", qPrintable(code)) << code.toUpper() + "_" + region << code;
+        }
     }
 
     void detectSystemLanguage()
     {
         QFETCH(QString, locale);
         QFETCH(QString, expected);
-        QCOMPARE(zorvi::detectSystemLanguage(QLocale(locale)), expected);
+        QCOMPARE(zorvi::detectSystemLanguage(locale), expected);
     }
 
     void supportedLocales()
