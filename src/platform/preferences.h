@@ -25,7 +25,8 @@ public:
 
     std::optional<bool> readBool(const QString &key) const;
     std::optional<qint64> readInt(const QString &key) const;
-    std::optional<QString> readText(const QString &key) const;
+    // The text as it was stored, whatever characters it holds.
+    virtual std::optional<QString> readText(const QString &key) const;
     void writeBool(const QString &key, bool value) { write(key, value); }
     void writeInt(const QString &key, qint64 value) { write(key, value); }
     void writeText(const QString &key, const QString &value) { write(key, value); }
@@ -44,7 +45,10 @@ public:
     explicit SettingsPreferences(const QString &iniFile);
     ~SettingsPreferences() override;
     bool isOpen() const override;
+    std::optional<QString> readText(const QString &key) const override;
     void remove(const QString &key) override;
+    // Where the store keeps its values (an INI file on Linux, a registry path on Windows).
+    QString location() const;
 
 protected:
     std::optional<QVariant> read(const QString &key) const override;

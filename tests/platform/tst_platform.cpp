@@ -3,6 +3,7 @@
 #include "platform/svg_image.h"
 #include "support/test_support.h"
 
+#include <QFile>
 #include <QStandardPaths>
 
 using namespace zorvi;
@@ -48,6 +49,48 @@ private Q_SLOTS:
             for (const char *key : {Preferences::onboardingDone, Preferences::launchCount, Preferences::editPin})
                 again.remove(key);
         }
+    }
+
+    // A text written into the store's file by hand comes back as it was written: QSettings
+    // alone reads an unquoted "12,34" as a list, which turned into "".
+    void textAsWrittenIntoTheFile_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("comma") << "zorvi_edit_pin=12,34" << "12,34";
+        QTest::newRow("comma and spaces") << "zorvi_edit_pin = 1, 2,3 " << "1, 2,3";
+        QTest::newRow("trailing comma") << "zorvi_edit_pin=12," << "12,";
+        QTest::newRow("quoted") << "zorvi_edit_pin=\"12,34\"" << "12,34";
+        QTest::newRow("escapes") << "zorvi_edit_pin=a\\\\b,c\\\"" << "a\\b,c\"";
+        QTest::newRow("at sign") << "zorvi_edit_pin=@@1,2" << "@1,2";
+        QTest::newRow("plain") << "zorvi_edit_pin=0042" << "0042";
+    }
+
+    void textAsWrittenIntoTheFile()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, text);
+        const QString file = SettingsPreferences().location();
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write("[General]\nzorvi_launch_count=3\n" + line.toUtf8() + "\n\n[other]\nzorvi_edit_pin=9\n");
+        out.close();
+        SettingsPreferences store;
+        QCOMPARE(store.readText(Preferences::editPin), std::optional<QString>(text));
+        QCOMPARE(store.readInt(Preferences::launchCount), std::optional<qint64>(3));
+        QFile::remove(file);
+    }
+
+    // What the store writes, it reads back unchanged, across instances.
+    void textRoundTrip()
+    {
+        const QStringList texts{"12,34", " 12 ", "a;b", "@x", "\"q\"", "x=y", "\u00fc\u0645", "\\", "",
+                                "1, 2", "tab\there", "[General]"};
+        for (const QString &text : texts) {
+            SettingsPreferences().writeText(Preferences::editPin, text);
+            QCOMPARE(SettingsPreferences().readText(Preferences::editPin), std::optional<QString>(text));
+        }
+        SettingsPreferences().remove(Preferences::editPin);
     }
 
     void assets()

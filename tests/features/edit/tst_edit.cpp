@@ -12,6 +12,7 @@
 #include "support/test_support.h"
 
 #include <QImage>
+#include <QStandardPaths>
 #include <QSignalSpy>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -151,6 +152,24 @@ private Q_SLOTS:
             preferences.writeText(Preferences::editPin, stored.toString());
         PinService service(preferences, "6083");
         QCOMPARE(service.verify(entered), accepted);
+    }
+
+    // A PIN with a comma, written into the platform store's file by hand, is that text: it
+    // unlocked with an empty field when the store read it as a list.
+    void pinWithACommaInThePlatformStore()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        const QString file = SettingsPreferences().location();
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write("[General]\nzorvi_edit_pin=12,34\n");
+        out.close();
+        SettingsPreferences preferences;
+        PinService service(preferences, "6083");
+        QVERIFY(!service.verify(""));
+        QVERIFY(!service.verify("6083"));
+        QVERIFY(service.verify("12,34"));
+        QFile::remove(file);
     }
 
     void editModeStartsOffAndListsHiddenButtons()
