@@ -239,7 +239,7 @@ void AppProviders::mirrorItem(QObject *item, bool rightToLeft)
 
 QString AppProviders::systemLanguage() const
 {
-    return detectSystemLanguage(m_overrides.systemLocale.value_or(systemLocaleName()));
+    return detectSystemLanguage(m_overrides.systemLocale ? m_overrides.systemLocale->name() : systemLocaleName());
 }
 
 QString AppProviders::languageCode() const

@@ -72,8 +72,9 @@ public:
     struct Overrides {
         std::optional<QString> databasePath;
         std::shared_ptr<Preferences> preferences;
-        // The system's preferred locale name, such as "bho_IN" (the system's own when not given).
-        std::optional<QString> systemLocale;
+        // The system's preferred locale (the system's own name, which also covers languages Qt
+        // has no locale data for, when not given).
+        std::optional<QLocale> systemLocale;
         // The speech engine (the platform's when not given).
         std::function<std::unique_ptr<TtsEngine>()> ttsEngine;
         // The URL opener (the system's when not given).
