@@ -66,9 +66,11 @@ QCoro::Task<void> ActiveProfileNotifier::build()
         if (!self)
             co_return;
         if (!oldest) {
-            // First run: a profile in the system's language.
-            const QString id =
-                co_await VocabSeeder(m_db).createSeededProfile(m_systemLanguage, QStringLiteral("Zorvi"));
+            // First run: a profile in the system's language, unless another process starting at
+            // the same moment has just seeded one (the check is repeated under the write lock).
+            VocabSeeder seeder(m_db);
+            auto seedJob = seeder.seedFirstProfile(m_systemLanguage, QStringLiteral("Zorvi"));
+            const QString id = co_await seedJob;
             if (!self)
                 co_return;
             auto selectJob = m_db.run([id](SQLite::Database &db) { return selectById(db, id); });
@@ -89,6 +91,16 @@ QCoro::Task<void> ActiveProfileNotifier::build()
         if (self)
             setError(QString::fromUtf8(e.what()));
     }
+}
+
+void ActiveProfileNotifier::retry()
+{
+    if (m_status != Error)
+        return;
+    m_status = Loading;
+    m_error.clear();
+    Q_EMIT changed();
+    build();
 }
 
 QCoro::Task<void> ActiveProfileNotifier::switchTo(QString profileId)

@@ -72,6 +72,8 @@ public:
 
     // For views: fire and forget.
     Q_INVOKABLE void switchToProfile(const QString &profileId);
+    // After a failed first load (the database file held by another process, say): loads again.
+    Q_INVOKABLE void retry();
 
 Q_SIGNALS:
     void changed();

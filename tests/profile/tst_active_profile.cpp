@@ -149,6 +149,52 @@ private Q_SLOTS:
         QCOMPARE(p.voiceName, QStringLiteral("Old voice"));
     }
 
+    // Two starts at the same moment on a new file (a double-click on the launcher): the second
+    // finds the first one's profile instead of seeding another.
+    void twoStartsAtOnceSeedOneProfile()
+    {
+        for (int round = 0; round < 3; ++round) {
+            QTemporaryDir dir;
+            const QString path = dir.filePath("zorvi_aac.sqlite");
+            AppDatabase a(path), b(path);
+            ActiveProfileNotifier first(a, "de", {}), second(b, "fr", {});
+            auto firstBuild = first.build();
+            auto secondBuild = second.build();
+            await(std::move(firstBuild));
+            await(std::move(secondBuild));
+            QCOMPARE(first.status(), ActiveProfileNotifier::Ready);
+            QCOMPARE(second.status(), ActiveProfileNotifier::Ready);
+            QCOMPARE(first.value()->id, second.value()->id);
+            auto counts = a.run([](SQLite::Database &c) {
+                return QList<int>{c.execAndGet("SELECT COUNT(*) FROM profiles").getInt(),
+                                  c.execAndGet("SELECT COUNT(*) FROM boards").getInt()};
+            });
+            QCOMPARE(await(counts), (QList<int>{1, 1}));
+        }
+    }
+
+    // A database held by another program at start-up: the error shows, and a retry once the
+    // lock is gone loads (here: seeds) the profile.
+    void retryAfterALockedStart()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("zorvi_aac.sqlite");
+        auto holder = std::make_unique<SQLite::Database>(path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        holder->exec("BEGIN EXCLUSIVE");
+        AppDatabase db(path, nullptr, std::chrono::milliseconds(200));
+        ActiveProfileNotifier notifier(db, "it", {});
+        await(notifier.build());
+        QCOMPARE(notifier.status(), ActiveProfileNotifier::Error);
+        QVERIFY(notifier.errorString().contains("locked"));
+        holder->exec("COMMIT");
+        holder.reset();
+        QSignalSpy changed(&notifier, &ActiveProfileNotifier::changed);
+        notifier.retry();
+        QCOMPARE(notifier.status(), ActiveProfileNotifier::Loading);
+        QTRY_COMPARE(notifier.status(), ActiveProfileNotifier::Ready);
+        QCOMPARE(notifier.value()->languageCode, QStringLiteral("it"));
+    }
+
     void unreadableDatabaseGivesTheErrorState()
     {
         QTemporaryDir dir;

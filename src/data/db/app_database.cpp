@@ -32,9 +32,10 @@ int authorizer(void *, int action, const char *, const char *, const char *, con
 
 } // namespace
 
-AppDatabase::AppDatabase(QString filePath, QObject *parent)
+AppDatabase::AppDatabase(QString filePath, QObject *parent, std::chrono::milliseconds busyTimeout)
     : QObject(parent)
     , m_filePath(std::move(filePath))
+    , m_busyTimeout(busyTimeout)
 {
     m_thread.setObjectName(QStringLiteral("zorvi-db"));
     m_worker = new QObject;
@@ -77,13 +78,20 @@ SQLite::Database &AppDatabase::connection()
         setTemporaryFolderOnce();
         auto db = std::make_unique<SQLite::Database>(
             m_filePath.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_FULLMUTEX);
-        db->setBusyTimeout(5000);
+        db->setBusyTimeout(int(m_busyTimeout.count()));
         migrate(*db);
         sqlite3 *handle = db->getHandle();
         sqlite3_update_hook(handle, &AppDatabase::onUpdate, this);
         sqlite3_rollback_hook(handle, &AppDatabase::onRollback, this);
         sqlite3_set_authorizer(handle, &authorizer, nullptr);
         m_db = std::move(db);
+    } catch (const SQLite::Exception &e) {
+        // A file held by another process (a backup tool, a sync client) longer than the busy
+        // timeout is tried again by the next job; any other failure stays.
+        const int code = e.getErrorCode() & 0xff;
+        if (code != SQLITE_BUSY && code != SQLITE_LOCKED)
+            m_openError = std::current_exception();
+        throw;
     } catch (...) {
         m_openError = std::current_exception();
         throw;
@@ -97,7 +105,9 @@ void AppDatabase::runGuarded(SQLite::Database &db, bool inTransaction, const std
         body();
         return;
     }
-    SQLite::Transaction transaction(db); // rolls back when left by an exception
+    // BEGIN IMMEDIATE: the write lock is taken (or waited for) first, so that a check and the
+    // write that depends on it see the same file, also with another process on it.
+    SQLite::Transaction transaction(db, SQLite::TransactionBehavior::IMMEDIATE); // rolls back on an exception
     body();
     transaction.commit();
 }

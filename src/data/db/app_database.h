@@ -7,6 +7,7 @@
 #include <QSet>
 #include <QString>
 #include <QThread>
+#include <chrono>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -32,8 +33,10 @@ public:
     static constexpr int schemaVersion = 3;
     static constexpr const char *fileName = "zorvi_aac.sqlite";
 
-    // The file is opened lazily, on the first job.
-    explicit AppDatabase(QString filePath, QObject *parent = nullptr);
+    // The file is opened lazily, on the first job. A statement waits up to `busyTimeout` for a
+    // lock held by another connection.
+    explicit AppDatabase(QString filePath, QObject *parent = nullptr,
+                         std::chrono::milliseconds busyTimeout = std::chrono::milliseconds(5000));
     ~AppDatabase() override;
 
     // "zorvi_aac.sqlite" in the user's documents folder (the folder is created when missing).
@@ -48,7 +51,8 @@ public:
         return submit(std::move(job), false);
     }
 
-    // Like run, between BEGIN and COMMIT; any exception rolls everything back.
+    // Like run, between BEGIN IMMEDIATE and COMMIT (the write lock is taken first); any exception
+    // rolls everything back.
     template <class F>
     auto transaction(F job) -> QFuture<std::invoke_result_t<F, SQLite::Database &>>
     {
@@ -97,10 +101,11 @@ private:
     static void onRollback(void *self);
 
     QString m_filePath;
+    std::chrono::milliseconds m_busyTimeout;
     QThread m_thread;
     QObject *m_worker = nullptr; // lives on m_thread
     std::unique_ptr<SQLite::Database> m_db;
-    std::exception_ptr m_openError;
+    std::exception_ptr m_openError; // a failed open, except one that found the file locked
     QSet<QString> m_pendingChanges; // worker only
 };
 

@@ -127,14 +127,19 @@ void migrate(SQLite::Database &db)
 {
     // Reading the version is the first access to the file: a file that is not a database fails
     // here, before anything is written to it.
-    const int version = db.execAndGet("PRAGMA user_version").getInt();
+    int version = db.execAndGet("PRAGMA user_version").getInt();
     if (version < AppDatabase::schemaVersion) {
-        SQLite::Transaction transaction(db);
-        if (version == 0)
-            createSchema(db);
-        else
-            upgradeSchema(db, version);
-        db.exec("PRAGMA user_version = " + std::to_string(AppDatabase::schemaVersion));
+        // The write lock first, then the version again: another process opening the same new
+        // file at the same moment has either created the schema already or waits for this one.
+        SQLite::Transaction transaction(db, SQLite::TransactionBehavior::IMMEDIATE);
+        version = db.execAndGet("PRAGMA user_version").getInt();
+        if (version < AppDatabase::schemaVersion) {
+            if (version == 0)
+                createSchema(db);
+            else
+                upgradeSchema(db, version);
+            db.exec("PRAGMA user_version = " + std::to_string(AppDatabase::schemaVersion));
+        }
         transaction.commit();
     }
     // A file written by a newer release keeps its version: lowering it would make that release

@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QUuid>
 #include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
 
 namespace zorvi {
 
@@ -202,49 +203,74 @@ VocabSeeder::VocabSeeder(AppDatabase &db, StarterSource source)
 {
 }
 
+namespace {
+
+// Writes a seeded profile with the connection's open transaction; returns its id.
+QString seedProfile(SQLite::Database &db, const StarterSource &source, const QString &languageCode,
+                    const QString &name)
+{
+    // German and English labels are in the starter vocabulary itself.
+    const bool hasOwnLabels = languageCode != QLatin1StringView("de")
+        && languageCode != QLatin1StringView("en") && translatedLabelLanguages().contains(languageCode);
+    const QHash<QString, QString> overrides =
+        hasOwnLabels ? readLabelFile(source.labelText(languageCode)) : QHash<QString, QString>();
+    QHash<QString, QString> pageIds;
+    std::vector<PlannedPage> pages = planBoard(source.starterText(), languageCode, overrides, pageIds);
+
+    const QString profileId = newId();
+    const QString boardId = newId();
+    ProfilesCompanion profile;
+    profile.id = profileId;
+    profile.name = name;
+    profile.languageCode = languageCode;
+    insert(db, profile);
+
+    BoardsCompanion board;
+    board.id = boardId;
+    board.profileId = profileId;
+    board.name = QStringLiteral("Starter");
+    board.rootPageId = pageIds.value(QStringLiteral("home"));
+    insert(db, board);
+
+    for (PlannedPage &page : pages) {
+        PagesCompanion pageRow;
+        pageRow.id = page.id;
+        pageRow.boardId = boardId;
+        pageRow.name = page.name;
+        insert(db, pageRow);
+        for (PlannedButton &button : page.buttons) {
+            if (button.targetLocalId) {
+                const auto target = pageIds.constFind(*button.targetLocalId);
+                button.row.targetPageId =
+                    target == pageIds.constEnd() ? std::optional<QString>() : std::optional<QString>(*target);
+            }
+            insert(db, button.row);
+        }
+    }
+    return profileId;
+}
+
+} // namespace
+
 QCoro::Task<QString> VocabSeeder::createSeededProfile(const QString &languageCode, const QString &name)
 {
     const StarterSource source = m_source;
+    auto job = m_db.transaction(
+        [source, languageCode, name](SQLite::Database &db) { return seedProfile(db, source, languageCode, name); });
+    co_return co_await job;
+}
+
+QCoro::Task<QString> VocabSeeder::seedFirstProfile(const QString &languageCode, const QString &name)
+{
+    const StarterSource source = m_source;
+    // The check and the seeding share one write transaction, which holds the file's write lock
+    // from its start: a second process starting at the same moment waits, then finds this one's
+    // profile instead of seeding another.
     auto job = m_db.transaction([source, languageCode, name](SQLite::Database &db) {
-        // German and English labels are in the starter vocabulary itself.
-        const bool hasOwnLabels = languageCode != QLatin1StringView("de")
-            && languageCode != QLatin1StringView("en") && translatedLabelLanguages().contains(languageCode);
-        const QHash<QString, QString> overrides =
-            hasOwnLabels ? readLabelFile(source.labelText(languageCode)) : QHash<QString, QString>();
-        QHash<QString, QString> pageIds;
-        std::vector<PlannedPage> pages = planBoard(source.starterText(), languageCode, overrides, pageIds);
-
-        const QString profileId = newId();
-        const QString boardId = newId();
-        ProfilesCompanion profile;
-        profile.id = profileId;
-        profile.name = name;
-        profile.languageCode = languageCode;
-        insert(db, profile);
-
-        BoardsCompanion board;
-        board.id = boardId;
-        board.profileId = profileId;
-        board.name = QStringLiteral("Starter");
-        board.rootPageId = pageIds.value(QStringLiteral("home"));
-        insert(db, board);
-
-        for (PlannedPage &page : pages) {
-            PagesCompanion pageRow;
-            pageRow.id = page.id;
-            pageRow.boardId = boardId;
-            pageRow.name = page.name;
-            insert(db, pageRow);
-            for (PlannedButton &button : page.buttons) {
-                if (button.targetLocalId) {
-                    const auto target = pageIds.constFind(*button.targetLocalId);
-                    button.row.targetPageId =
-                        target == pageIds.constEnd() ? std::optional<QString>() : std::optional<QString>(*target);
-                }
-                insert(db, button.row);
-            }
-        }
-        return profileId;
+        SQLite::Statement oldest(db, "SELECT id FROM profiles ORDER BY created_at ASC, rowid ASC LIMIT 1");
+        if (oldest.executeStep())
+            return QString::fromStdString(oldest.getColumn(0).getString());
+        return seedProfile(db, source, languageCode, name);
     });
     co_return co_await job;
 }

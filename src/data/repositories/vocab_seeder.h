@@ -46,6 +46,10 @@ public:
     // starter vocabulary, all in one transaction; returns the new profile's id. Fails as a
     // whole, leaving no row behind, when the starter vocabulary is unusable.
     QCoro::Task<QString> createSeededProfile(const QString &languageCode, const QString &name);
+    // The first run: the id of the oldest profile when there is one, else of a profile seeded as
+    // createSeededProfile does. The check and the seeding are one write transaction, so two
+    // processes starting together on a new file end with one profile.
+    QCoro::Task<QString> seedFirstProfile(const QString &languageCode, const QString &name);
 
 private:
     AppDatabase &m_db;

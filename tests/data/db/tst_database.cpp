@@ -164,6 +164,55 @@ private Q_SLOTS:
         QCOMPARE(f.readAll(), garbage);
     }
 
+    // Another program holding the file at the first open (longer than the busy timeout) fails
+    // that job only: once the lock is gone the next job opens the file.
+    void fileLockedAtFirstOpenIsOpenedByALaterJob_data()
+    {
+        QTest::addColumn<bool>("newFile");
+        QTest::newRow("new file") << true;
+        QTest::newRow("existing file") << false;
+    }
+
+    void fileLockedAtFirstOpenIsOpenedByALaterJob()
+    {
+        QFETCH(bool, newFile);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("zorvi_aac.sqlite");
+        if (!newFile) {
+            AppDatabase first(path);
+            await(first.run([](SQLite::Database &c) { c.exec("SELECT 1"); }));
+        }
+        auto holder = std::make_unique<SQLite::Database>(path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        holder->exec("BEGIN EXCLUSIVE");
+        AppDatabase db(path, nullptr, std::chrono::milliseconds(200));
+        auto locked = db.run([](SQLite::Database &c) { return c.execAndGet("SELECT COUNT(*) FROM profiles").getInt(); });
+        QVERIFY(errorOf([&] { await(locked); }).contains("locked"));
+        holder->exec("COMMIT");
+        holder.reset();
+        auto later = db.run([](SQLite::Database &c) { return c.execAndGet("SELECT COUNT(*) FROM profiles").getInt(); });
+        QCOMPARE(await(later), 0);
+        auto version = db.run([](SQLite::Database &c) { return c.execAndGet("PRAGMA user_version").getInt(); });
+        QCOMPARE(await(version), AppDatabase::schemaVersion);
+    }
+
+    // Two processes opening one new file at once: each waits for the other's schema instead of
+    // failing (a deferred transaction would give up with "database is locked").
+    void twoConnectionsCreateOneSchema()
+    {
+        for (int round = 0; round < 5; ++round) {
+            QTemporaryDir dir;
+            const QString path = dir.filePath("zorvi_aac.sqlite");
+            AppDatabase a(path), b(path);
+            const auto count = [](SQLite::Database &c) {
+                return c.execAndGet("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table'").getInt();
+            };
+            auto first = a.run(count);
+            auto second = b.run(count);
+            QCOMPARE(await(first), 7); // six tables and sqlite_sequence
+            QCOMPARE(await(second), 7);
+        }
+    }
+
     void minimalInsertsTakeTheDefaults()
     {
         TempDatabase db;
