@@ -82,6 +82,7 @@ class AppLocalizations : public QObject {
     Q_PROPERTY(QString profileName READ profileName NOTIFY languageChanged)
     Q_PROPERTY(QString profiles READ profiles NOTIFY languageChanged)
     Q_PROPERTY(QString removeSymbol READ removeSymbol NOTIFY languageChanged)
+    Q_PROPERTY(QString retry READ retry NOTIFY languageChanged)
     Q_PROPERTY(QString save READ save NOTIFY languageChanged)
     Q_PROPERTY(QString searchSymbols READ searchSymbols NOTIFY languageChanged)
     Q_PROPERTY(QString settings READ settings NOTIFY languageChanged)
@@ -192,6 +193,7 @@ public:
     QString profileName() const { return text(QStringLiteral("profileName")); }
     QString profiles() const { return text(QStringLiteral("profiles")); }
     QString removeSymbol() const { return text(QStringLiteral("removeSymbol")); }
+    QString retry() const { return text(QStringLiteral("retry")); }
     QString save() const { return text(QStringLiteral("save")); }
     QString searchSymbols() const { return text(QStringLiteral("searchSymbols")); }
     QString settings() const { return text(QStringLiteral("settings")); }

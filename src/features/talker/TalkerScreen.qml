@@ -173,15 +173,29 @@ Page {
                 running: boardArea.loading && boardArea.error === ""
                 visible: running
             }
-            Label {
-                objectName: "boardError"
+            // A failed load says why and can be tried again (a database file held by another
+            // program is free again a moment later).
+            ColumnLayout {
                 anchors.centerIn: parent
                 width: Math.min(parent.width - 48, 640)
                 visible: boardArea.error !== ""
-                text: boardArea.error
-                color: ZorviColors.error
-                wrapMode: Text.Wrap
-                horizontalAlignment: Text.AlignHCenter
+                spacing: 16
+                Label {
+                    objectName: "boardError"
+                    Layout.fillWidth: true
+                    text: boardArea.error
+                    color: ZorviColors.error
+                    wrapMode: Text.Wrap
+                    horizontalAlignment: Text.AlignHCenter
+                }
+                Button {
+                    objectName: "boardRetry"
+                    Layout.alignment: Qt.AlignHCenter
+                    text: Providers.l10n.retry
+                    Accessible.role: Accessible.Button
+                    Accessible.name: text
+                    onClicked: screen.board.retry()
+                }
             }
             BoardGrid {
                 objectName: "boardGrid"

@@ -122,6 +122,16 @@ void BoardState::goHome()
     setCurrentPageId(std::nullopt);
 }
 
+void BoardState::retry()
+{
+    if (m_profile.status() == ActiveProfileNotifier::Error)
+        m_profile.retry(); // its new value reloads the board
+    else if (m_boardStatus == Error)
+        loadBoard();
+    else if (m_query && m_query->status() == LiveQueryBase::Error)
+        watchButtons();
+}
+
 QCoro::Task<void> BoardState::loadBoard()
 {
     // Recomputed whenever the active profile changes; a profile's settings changing keeps the

@@ -98,6 +98,9 @@ public:
     // Presses the button drawn at a cell (switch scanning); nothing when the cell is empty.
     Q_INVOKABLE void pressAt(int row, int col);
     Q_INVOKABLE void goHome();
+    // The board area's error state: loads again what failed (the active profile, the board or
+    // the page's buttons), e.g. once the database file is free again.
+    Q_INVOKABLE void retry();
     // Shows a page (the open-folder control of edit mode).
     Q_INVOKABLE void openPage(const QString &pageId) { setCurrentPageId(pageId); }
     Q_INVOKABLE bool hasButtonAt(int row, int col) const { return m_layout.byPos.contains({row, col}); }

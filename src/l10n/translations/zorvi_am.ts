@@ -277,6 +277,10 @@ Zorvi AAC ለዘላለም ነጻ ነው።</translation>
         <source>Remove symbol</source>
         <translation>ምልክቱን አስወግድ</translation>
     </message>
+    <message id="retry">
+        <source>Try again</source>
+        <translation>እንደገና ሞክር</translation>
+    </message>
     <message id="save">
         <source>Save</source>
         <translation>አስቀምጥ</translation>

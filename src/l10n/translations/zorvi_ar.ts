@@ -277,6 +277,10 @@ Zorvi AAC مجاني إلى الأبد.</translation>
         <source>Remove symbol</source>
         <translation>إزالة الرمز</translation>
     </message>
+    <message id="retry">
+        <source>Try again</source>
+        <translation>إعادة المحاولة</translation>
+    </message>
     <message id="save">
         <source>Save</source>
         <translation>حفظ</translation>

@@ -277,6 +277,10 @@ Zorvi AAC চিৰদিন বিনামূলীয়া।</translation>
         <source>Remove symbol</source>
         <translation>প্ৰতীক আঁতৰাওক</translation>
     </message>
+    <message id="retry">
+        <source>Try again</source>
+        <translation>আকৌ চেষ্টা কৰক</translation>
+    </message>
     <message id="save">
         <source>Save</source>
         <translation>ছেভ কৰক</translation>

@@ -277,6 +277,10 @@ Zorvi AAC həmişə pulsuzdur.</translation>
         <source>Remove symbol</source>
         <translation>Simvolu sil</translation>
     </message>
+    <message id="retry">
+        <source>Try again</source>
+        <translation>Yenidən cəhd et</translation>
+    </message>
     <message id="save">
         <source>Save</source>
         <translation>Yadda saxla</translation>

@@ -277,6 +277,10 @@ Zorvi AAC бясплатны назаўсёды.</translation>
         <source>Remove symbol</source>
         <translation>Прыбраць сімвал</translation>
     </message>
+    <message id="retry">
+        <source>Try again</source>
+        <translation>Паўтарыць спробу</translation>
+    </message>
     <message id="save">
         <source>Save</source>
         <translation>Захаваць</translation>

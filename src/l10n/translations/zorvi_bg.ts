@@ -277,6 +277,10 @@ Zorvi AAC е безплатен завинаги.</translation>
         <source>Remove symbol</source>
         <translation>Премахване на символа</translation>
     </message>
+    <message id="retry">
+        <source>Try again</source>
+        <translation>Опитай отново</translation>
+    </message>
     <message id="save">
         <source>Save</source>
         <translation>Запазване</translation>

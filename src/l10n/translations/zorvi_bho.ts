@@ -277,6 +277,10 @@ Zorvi AAC हमेसा खातिर मुफ्त बा।</translation
         <source>Remove symbol</source>
         <translation>चिन्ह हटाईं</translation>
     </message>
+    <message id="retry">
+        <source>Try again</source>
+        <translation>फेर से कोसिस करीं</translation>
+    </message>
     <message id="save">
         <source>Save</source>
         <translation>सहेजीं</translation>

@@ -277,6 +277,10 @@ Zorvi AAC চিরকাল বিনামূল্যে।</translation>
         <source>Remove symbol</source>
         <translation>প্রতীক সরান</translation>
     </message>
+    <message id="retry">
+        <source>Try again</source>
+        <translation>আবার চেষ্টা করুন</translation>
+    </message>
     <message id="save">
         <source>Save</source>
         <translation>সংরক্ষণ করুন</translation>

@@ -277,6 +277,10 @@ Zorvi AAC je zauvijek besplatan.</translation>
         <source>Remove symbol</source>
         <translation>Ukloni simbol</translation>
     </message>
+    <message id="retry">
+        <source>Try again</source>
+        <translation>Pokušaj ponovo</translation>
+    </message>
     <message id="save">
         <source>Save</source>
         <translation>Sačuvaj</translation>

@@ -277,6 +277,10 @@ Zorvi AAC és gratuït per sempre.</translation>
         <source>Remove symbol</source>
         <translation>Elimina el símbol</translation>
     </message>
+    <message id="retry">
+        <source>Try again</source>
+        <translation>Torna-ho a provar</translation>
+    </message>
     <message id="save">
         <source>Save</source>
         <translation>Desa</translation>

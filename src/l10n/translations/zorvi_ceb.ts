@@ -277,6 +277,10 @@ Libre hangtod sa hangtod ang Zorvi AAC.</translation>
         <source>Remove symbol</source>
         <translation>Tangtanga ang simbolo</translation>
     </message>
+    <message id="retry">
+        <source>Try again</source>
+        <translation>Sulayi pag-usab</translation>
+    </message>
     <message id="save">
         <source>Save</source>
         <translation>I-save</translation>

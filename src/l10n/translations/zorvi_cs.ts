@@ -277,6 +277,10 @@ Zorvi AAC je navždy zdarma.</translation>
         <source>Remove symbol</source>
         <translation>Odebrat symbol</translation>
     </message>
+    <message id="retry">
+        <source>Try again</source>
+        <translation>Zkusit znovu</translation>
+    </message>
     <message id="save">
         <source>Save</source>
         <translation>Uložit</translation>

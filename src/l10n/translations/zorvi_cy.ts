@@ -277,6 +277,10 @@ Mae Zorvi AAC am ddim am byth.</translation>
         <source>Remove symbol</source>
         <translation>Tynnu symbol</translation>
     </message>
+    <message id="retry">
+        <source>Try again</source>
+        <translation>Rhoi cynnig arall</translation>
+    </message>
     <message id="save">
         <source>Save</source>
         <translation>Cadw</translation>

@@ -277,6 +277,10 @@ Zorvi AAC er gratis for altid.</translation>
         <source>Remove symbol</source>
         <translation>Fjern symbol</translation>
     </message>
+    <message id="retry">
+        <source>Try again</source>
+        <translation>Prøv igen</translation>
+    </message>
     <message id="save">
         <source>Save</source>
         <translation>Gem</translation>

@@ -277,6 +277,10 @@ Zorvi AAC ist für immer kostenlos.</translation>
         <source>Remove symbol</source>
         <translation>Symbol entfernen</translation>
     </message>
+    <message id="retry">
+        <source>Try again</source>
+        <translation>Erneut versuchen</translation>
+    </message>
     <message id="save">
         <source>Save</source>
         <translation>Speichern</translation>

@@ -277,6 +277,10 @@ Zorvi AAC is free forever.</source>
         <source>Remove symbol</source>
         <translation>Αφαίρεση συμβόλου</translation>
     </message>
+    <message id="retry">
+        <source>Try again</source>
+        <translation>Δοκιμάστε ξανά</translation>
+    </message>
     <message id="save">
         <source>Save</source>
         <translation>Αποθήκευση</translation>

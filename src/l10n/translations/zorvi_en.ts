@@ -277,6 +277,10 @@ Zorvi AAC is free forever.</translation>
         <source>Remove symbol</source>
         <translation>Remove symbol</translation>
     </message>
+    <message id="retry">
+        <source>Try again</source>
+        <translation>Try again</translation>
+    </message>
     <message id="save">
         <source>Save</source>
         <translation>Save</translation>

@@ -277,6 +277,10 @@ Zorvi AAC es gratis para siempre.</translation>
         <source>Remove symbol</source>
         <translation>Quitar símbolo</translation>
     </message>
+    <message id="retry">
+        <source>Try again</source>
+        <translation>Reintentar</translation>
+    </message>
     <message id="save">
         <source>Save</source>
         <translation>Guardar</translation>

@@ -277,6 +277,10 @@ Zorvi AAC on igavesti tasuta.</translation>
         <source>Remove symbol</source>
         <translation>Eemalda sümbol</translation>
     </message>
+    <message id="retry">
+        <source>Try again</source>
+        <translation>Proovi uuesti</translation>
+    </message>
     <message id="save">
         <source>Save</source>
         <translation>Salvesta</translation>

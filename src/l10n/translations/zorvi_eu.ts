@@ -277,6 +277,10 @@ Zorvi AAC doakoa da betiko.</translation>
         <source>Remove symbol</source>
         <translation>Kendu ikurra</translation>
     </message>
+    <message id="retry">
+        <source>Try again</source>
+        <translation>Saiatu berriro</translation>
+    </message>
     <message id="save">
         <source>Save</source>
         <translation>Gorde</translation>

@@ -277,6 +277,10 @@ Zorvi AAC برای همیشه رایگان است.</translation>
         <source>Remove symbol</source>
         <translation>حذف نماد</translation>
     </message>
+    <message id="retry">
+        <source>Try again</source>
+        <translation>تلاش دوباره</translation>
+    </message>
     <message id="save">
         <source>Save</source>
         <translation>ذخیره</translation>

@@ -277,6 +277,10 @@ Zorvi AAC on aina ilmainen.</translation>
         <source>Remove symbol</source>
         <translation>Poista symboli</translation>
     </message>
+    <message id="retry">
+        <source>Try again</source>
+        <translation>Yritä uudelleen</translation>
+    </message>
     <message id="save">
         <source>Save</source>
         <translation>Tallenna</translation>

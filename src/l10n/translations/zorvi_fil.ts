@@ -277,6 +277,10 @@ Libre magpakailanman ang Zorvi AAC.</translation>
         <source>Remove symbol</source>
         <translation>Alisin ang simbolo</translation>
     </message>
+    <message id="retry">
+        <source>Try again</source>
+        <translation>Subukang muli</translation>
+    </message>
     <message id="save">
         <source>Save</source>
         <translation>I-save</translation>

@@ -277,6 +277,10 @@ Zorvi AAC est gratuit pour toujours.</translation>
         <source>Remove symbol</source>
         <translation>Retirer le symbole</translation>
     </message>
+    <message id="retry">
+        <source>Try again</source>
+        <translation>Réessayer</translation>
+    </message>
     <message id="save">
         <source>Save</source>
         <translation>Enregistrer</translation>

@@ -277,6 +277,10 @@ Tá Zorvi AAC saor in aisce go deo.</translation>
         <source>Remove symbol</source>
         <translation>Bain an tsiombail</translation>
     </message>
+    <message id="retry">
+        <source>Try again</source>
+        <translation>Bain triail eile as</translation>
+    </message>
     <message id="save">
         <source>Save</source>
         <translation>Sábháil</translation>

@@ -277,6 +277,10 @@ Zorvi AAC હંમેશાં મફત છે.</translation>
         <source>Remove symbol</source>
         <translation>પ્રતીક દૂર કરો</translation>
     </message>
+    <message id="retry">
+        <source>Try again</source>
+        <translation>ફરી પ્રયાસ કરો</translation>
+    </message>
     <message id="save">
         <source>Save</source>
         <translation>સાચવો</translation>

@@ -277,6 +277,10 @@ Zorvi AAC kyauta ne har abada.</translation>
         <source>Remove symbol</source>
         <translation>Cire alama</translation>
     </message>
+    <message id="retry">
+        <source>Try again</source>
+        <translation>Sake gwadawa</translation>
+    </message>
     <message id="save">
         <source>Save</source>
         <translation>Ajiye</translation>

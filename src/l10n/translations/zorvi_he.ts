@@ -277,6 +277,10 @@ Zorvi AAC חינמי לתמיד.</translation>
         <source>Remove symbol</source>
         <translation>הסרת הסמל</translation>
     </message>
+    <message id="retry">
+        <source>Try again</source>
+        <translation>נסו שוב</translation>
+    </message>
     <message id="save">
         <source>Save</source>
         <translation>שמירה</translation>

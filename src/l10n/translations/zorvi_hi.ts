@@ -277,6 +277,10 @@ Zorvi AAC हमेशा के लिए मुफ़्त है।</transla
         <source>Remove symbol</source>
         <translation>चिह्न हटाएं</translation>
     </message>
+    <message id="retry">
+        <source>Try again</source>
+        <translation>फिर से कोशिश करें</translation>
+    </message>
     <message id="save">
         <source>Save</source>
         <translation>सहेजें</translation>

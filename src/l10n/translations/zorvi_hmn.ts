@@ -277,6 +277,10 @@ Zorvi AAC yog dawb mus ib txhis.</translation>
         <source>Remove symbol</source>
         <translation>Tshem lub cim</translation>
     </message>
+    <message id="retry">
+        <source>Try again</source>
+        <translation>Sim dua</translation>
+    </message>
     <message id="save">
         <source>Save</source>
         <translation>Txuag</translation>

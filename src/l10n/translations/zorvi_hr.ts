@@ -277,6 +277,10 @@ Zorvi AAC zauvijek je besplatan.</translation>
         <source>Remove symbol</source>
         <translation>Ukloni simbol</translation>
     </message>
+    <message id="retry">
+        <source>Try again</source>
+        <translation>Pokušaj ponovno</translation>
+    </message>
     <message id="save">
         <source>Save</source>
         <translation>Spremi</translation>

@@ -277,6 +277,10 @@ Zorvi AAC gratis pou toutan.</translation>
         <source>Remove symbol</source>
         <translation>Retire senbòl la</translation>
     </message>
+    <message id="retry">
+        <source>Try again</source>
+        <translation>Eseye ankò</translation>
+    </message>
     <message id="save">
         <source>Save</source>
         <translation>Anrejistre</translation>

@@ -277,6 +277,10 @@ A Zorvi AAC örökre ingyenes.</translation>
         <source>Remove symbol</source>
         <translation>Szimbólum eltávolítása</translation>
     </message>
+    <message id="retry">
+        <source>Try again</source>
+        <translation>Újrapróbálás</translation>
+    </message>
     <message id="save">
         <source>Save</source>
         <translation>Mentés</translation>

@@ -277,6 +277,10 @@ Zorvi AAC-ն ընդմիշտ անվճար է։</translation>
         <source>Remove symbol</source>
         <translation>Հեռացնել պատկերանշանը</translation>
     </message>
+    <message id="retry">
+        <source>Try again</source>
+        <translation>Կրկին փորձել</translation>
+    </message>
     <message id="save">
         <source>Save</source>
         <translation>Պահպանել</translation>

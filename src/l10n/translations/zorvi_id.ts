@@ -277,6 +277,10 @@ Zorvi AAC gratis selamanya.</translation>
         <source>Remove symbol</source>
         <translation>Hapus simbol</translation>
     </message>
+    <message id="retry">
+        <source>Try again</source>
+        <translation>Coba lagi</translation>
+    </message>
     <message id="save">
         <source>Save</source>
         <translation>Simpan</translation>

@@ -277,6 +277,10 @@ Zorvi AAC bụ n'efu ruo mgbe ebighị ebi.</translation>
         <source>Remove symbol</source>
         <translation>Wepụ akara</translation>
     </message>
+    <message id="retry">
+        <source>Try again</source>
+        <translation>Nwaa ọzọ</translation>
+    </message>
     <message id="save">
         <source>Save</source>
         <translation>Chekwaa</translation>

@@ -277,6 +277,10 @@ Zorvi AAC er alltaf ókeypis.</translation>
         <source>Remove symbol</source>
         <translation>Fjarlægja tákn</translation>
     </message>
+    <message id="retry">
+        <source>Try again</source>
+        <translation>Reyna aftur</translation>
+    </message>
     <message id="save">
         <source>Save</source>
         <translation>Vista</translation>

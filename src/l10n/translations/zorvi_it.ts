@@ -277,6 +277,10 @@ Zorvi AAC è gratuito per sempre.</translation>
         <source>Remove symbol</source>
         <translation>Rimuovi simbolo</translation>
     </message>
+    <message id="retry">
+        <source>Try again</source>
+        <translation>Riprova</translation>
+    </message>
     <message id="save">
         <source>Save</source>
         <translation>Salva</translation>

@@ -277,6 +277,10 @@ Zorvi AAC はずっと無料です。</translation>
         <source>Remove symbol</source>
         <translation>シンボルを外す</translation>
     </message>
+    <message id="retry">
+        <source>Try again</source>
+        <translation>再試行</translation>
+    </message>
     <message id="save">
         <source>Save</source>
         <translation>保存</translation>

@@ -277,6 +277,10 @@ Zorvi AAC gratis salawasé.</translation>
         <source>Remove symbol</source>
         <translation>Copot simbol</translation>
     </message>
+    <message id="retry">
+        <source>Try again</source>
+        <translation>Coba maneh</translation>
+    </message>
     <message id="save">
         <source>Save</source>
         <translation>Simpen</translation>

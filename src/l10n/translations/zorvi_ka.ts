@@ -277,6 +277,10 @@ Zorvi AAC სამუდამოდ უფასოა.</translation>
         <source>Remove symbol</source>
         <translation>სიმბოლოს წაშლა</translation>
     </message>
+    <message id="retry">
+        <source>Try again</source>
+        <translation>ხელახლა ცდა</translation>
+    </message>
     <message id="save">
         <source>Save</source>
         <translation>შენახვა</translation>

@@ -277,6 +277,10 @@ Zorvi AAC әрқашан тегін.</translation>
         <source>Remove symbol</source>
         <translation>Символды алып тастау</translation>
     </message>
+    <message id="retry">
+        <source>Try again</source>
+        <translation>Қайталап көру</translation>
+    </message>
     <message id="save">
         <source>Save</source>
         <translation>Сақтау</translation>

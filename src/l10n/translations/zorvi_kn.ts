@@ -277,6 +277,10 @@ Zorvi AAC ಎಂದೆಂದಿಗೂ ಉಚಿತ.</translation>
         <source>Remove symbol</source>
         <translation>ಚಿಹ್ನೆ ತೆಗೆದುಹಾಕಿ</translation>
     </message>
+    <message id="retry">
+        <source>Try again</source>
+        <translation>ಮತ್ತೆ ಪ್ರಯತ್ನಿಸಿ</translation>
+    </message>
     <message id="save">
         <source>Save</source>
         <translation>ಉಳಿಸಿ</translation>

@@ -277,6 +277,10 @@ Zorvi AAC는 영원히 무료입니다.</translation>
         <source>Remove symbol</source>
         <translation>상징 빼기</translation>
     </message>
+    <message id="retry">
+        <source>Try again</source>
+        <translation>다시 시도</translation>
+    </message>
     <message id="save">
         <source>Save</source>
         <translation>저장</translation>

@@ -277,6 +277,10 @@ Zorvi AAC her dem belaş e.</translation>
         <source>Remove symbol</source>
         <translation>Sembolê rake</translation>
     </message>
+    <message id="retry">
+        <source>Try again</source>
+        <translation>Dîsa biceribîne</translation>
+    </message>
     <message id="save">
         <source>Save</source>
         <translation>Tomar bike</translation>

@@ -277,6 +277,10 @@ Zorvi AAC ຟຣີຕະຫຼອດໄປ.</translation>
         <source>Remove symbol</source>
         <translation>ເອົາສັນຍາລັກອອກ</translation>
     </message>
+    <message id="retry">
+        <source>Try again</source>
+        <translation>ລອງໃໝ່</translation>
+    </message>
     <message id="save">
         <source>Save</source>
         <translation>ບັນທຶກ</translation>

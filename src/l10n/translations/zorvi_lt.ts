@@ -277,6 +277,10 @@ Zorvi AAC visada bus nemokama.</translation>
         <source>Remove symbol</source>
         <translation>Pašalinti simbolį</translation>
     </message>
+    <message id="retry">
+        <source>Try again</source>
+        <translation>Bandyti dar kartą</translation>
+    </message>
     <message id="save">
         <source>Save</source>
         <translation>Išsaugoti</translation>

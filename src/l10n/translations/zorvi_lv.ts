@@ -277,6 +277,10 @@ Zorvi AAC vienmēr būs bez maksas.</translation>
         <source>Remove symbol</source>
         <translation>Noņemt simbolu</translation>
     </message>
+    <message id="retry">
+        <source>Try again</source>
+        <translation>Mēģināt vēlreiz</translation>
+    </message>
     <message id="save">
         <source>Save</source>
         <translation>Saglabāt</translation>

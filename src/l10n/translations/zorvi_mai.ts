@@ -277,6 +277,10 @@ Zorvi AAC सदिखन निःशुल्क अछि।</translation>
         <source>Remove symbol</source>
         <translation>चिह्न हटाउ</translation>
     </message>
+    <message id="retry">
+        <source>Try again</source>
+        <translation>फेर सँ प्रयास करू</translation>
+    </message>
     <message id="save">
         <source>Save</source>
         <translation>सहेजू</translation>

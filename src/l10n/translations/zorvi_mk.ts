@@ -277,6 +277,10 @@ Zorvi AAC е засекогаш бесплатен.</translation>
         <source>Remove symbol</source>
         <translation>Отстрани симбол</translation>
     </message>
+    <message id="retry">
+        <source>Try again</source>
+        <translation>Обиди се повторно</translation>
+    </message>
     <message id="save">
         <source>Save</source>
         <translation>Зачувај</translation>

@@ -277,6 +277,10 @@ Zorvi AAC എന്നും സൗജന്യമാണ്.</translation>
         <source>Remove symbol</source>
         <translation>ചിഹ്നം നീക്കം ചെയ്യുക</translation>
     </message>
+    <message id="retry">
+        <source>Try again</source>
+        <translation>വീണ്ടും ശ്രമിക്കുക</translation>
+    </message>
     <message id="save">
         <source>Save</source>
         <translation>സംരക്ഷിക്കുക</translation>

@@ -277,6 +277,10 @@ Zorvi AAC үүрд үнэгүй.</translation>
         <source>Remove symbol</source>
         <translation>Тэмдэг хасах</translation>
     </message>
+    <message id="retry">
+        <source>Try again</source>
+        <translation>Дахин оролдох</translation>
+    </message>
     <message id="save">
         <source>Save</source>
         <translation>Хадгалах</translation>

@@ -277,6 +277,10 @@ Zorvi AAC कायम मोफत आहे.</translation>
         <source>Remove symbol</source>
         <translation>चिन्ह काढा</translation>
     </message>
+    <message id="retry">
+        <source>Try again</source>
+        <translation>पुन्हा प्रयत्न करा</translation>
+    </message>
     <message id="save">
         <source>Save</source>
         <translation>जतन करा</translation>

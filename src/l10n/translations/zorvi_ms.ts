@@ -277,6 +277,10 @@ Zorvi AAC percuma selama-lamanya.</translation>
         <source>Remove symbol</source>
         <translation>Buang simbol</translation>
     </message>
+    <message id="retry">
+        <source>Try again</source>
+        <translation>Cuba lagi</translation>
+    </message>
     <message id="save">
         <source>Save</source>
         <translation>Simpan</translation>

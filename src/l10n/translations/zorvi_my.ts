@@ -277,6 +277,10 @@ Zorvi AAC သည် အမြဲတမ်း အခမဲ့ ဖြစ်ပါ�
         <source>Remove symbol</source>
         <translation>သင်္ကေတ ဖယ်ရှားရန်</translation>
     </message>
+    <message id="retry">
+        <source>Try again</source>
+        <translation>ထပ်စမ်းကြည့်ပါ</translation>
+    </message>
     <message id="save">
         <source>Save</source>
         <translation>သိမ်းရန်</translation>

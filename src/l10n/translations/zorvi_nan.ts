@@ -277,6 +277,10 @@ Zorvi AAC 永遠免費。</translation>
         <source>Remove symbol</source>
         <translation>提掉符號</translation>
     </message>
+    <message id="retry">
+        <source>Try again</source>
+        <translation>閣試一擺</translation>
+    </message>
     <message id="save">
         <source>Save</source>
         <translation>儲存</translation>

@@ -277,6 +277,10 @@ Zorvi AAC er gratis for alltid.</translation>
         <source>Remove symbol</source>
         <translation>Fjern symbol</translation>
     </message>
+    <message id="retry">
+        <source>Try again</source>
+        <translation>Prøv igjen</translation>
+    </message>
     <message id="save">
         <source>Save</source>
         <translation>Lagre</translation>

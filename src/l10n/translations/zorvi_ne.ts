@@ -277,6 +277,10 @@ Zorvi AAC सधैँ निःशुल्क छ।</translation>
         <source>Remove symbol</source>
         <translation>प्रतीक हटाउनुहोस्</translation>
     </message>
+    <message id="retry">
+        <source>Try again</source>
+        <translation>फेरि प्रयास गर्नुहोस्</translation>
+    </message>
     <message id="save">
         <source>Save</source>
         <translation>सेभ गर्नुहोस्</translation>

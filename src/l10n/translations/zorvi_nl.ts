@@ -277,6 +277,10 @@ Zorvi AAC is voor altijd gratis.</translation>
         <source>Remove symbol</source>
         <translation>Symbool verwijderen</translation>
     </message>
+    <message id="retry">
+        <source>Try again</source>
+        <translation>Opnieuw proberen</translation>
+    </message>
     <message id="save">
         <source>Save</source>
         <translation>Opslaan</translation>

@@ -277,6 +277,10 @@ Zorvi AAC bara baraan bilisa.</translation>
         <source>Remove symbol</source>
         <translation>Mallattoo balleessi</translation>
     </message>
+    <message id="retry">
+        <source>Try again</source>
+        <translation>Irra deebiʼii yaali</translation>
+    </message>
     <message id="save">
         <source>Save</source>
         <translation>Olkaa'i</translation>

@@ -277,6 +277,10 @@ Zorvi AAC ସବୁଦିନ ପାଇଁ ମାଗଣା।</translation>
         <source>Remove symbol</source>
         <translation>ପ୍ରତୀକ ହଟାନ୍ତୁ</translation>
     </message>
+    <message id="retry">
+        <source>Try again</source>
+        <translation>ପୁଣି ଚେଷ୍ଟା କରନ୍ତୁ</translation>
+    </message>
     <message id="save">
         <source>Save</source>
         <translation>ସେଭ କରନ୍ତୁ</translation>

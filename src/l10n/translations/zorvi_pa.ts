@@ -277,6 +277,10 @@ Zorvi AAC ਹਮੇਸ਼ਾ ਲਈ ਮੁਫ਼ਤ ਹੈ।</translation>
         <source>Remove symbol</source>
         <translation>ਚਿੰਨ੍ਹ ਹਟਾਓ</translation>
     </message>
+    <message id="retry">
+        <source>Try again</source>
+        <translation>ਮੁੜ ਕੋਸ਼ਿਸ਼ ਕਰੋ</translation>
+    </message>
     <message id="save">
         <source>Save</source>
         <translation>ਸੰਭਾਲੋ</translation>

@@ -277,6 +277,10 @@ Zorvi AAC jest zawsze za darmo.</translation>
         <source>Remove symbol</source>
         <translation>Usuń symbol</translation>
     </message>
+    <message id="retry">
+        <source>Try again</source>
+        <translation>Spróbuj ponownie</translation>
+    </message>
     <message id="save">
         <source>Save</source>
         <translation>Zapisz</translation>

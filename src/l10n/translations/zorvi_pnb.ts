@@ -277,6 +277,10 @@ Zorvi AAC ہمیشہ لئی مفت اے۔</translation>
         <source>Remove symbol</source>
         <translation>نشان ہٹاؤ</translation>
     </message>
+    <message id="retry">
+        <source>Try again</source>
+        <translation>فیر کوشش کرو</translation>
+    </message>
     <message id="save">
         <source>Save</source>
         <translation>محفوظ کرو</translation>

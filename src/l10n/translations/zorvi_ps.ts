@@ -277,6 +277,10 @@ Zorvi AAC تل وړیا دی.</translation>
         <source>Remove symbol</source>
         <translation>نښه لرې کړئ</translation>
     </message>
+    <message id="retry">
+        <source>Try again</source>
+        <translation>بیا هڅه وکړئ</translation>
+    </message>
     <message id="save">
         <source>Save</source>
         <translation>خوندي کړئ</translation>

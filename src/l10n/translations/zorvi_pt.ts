@@ -277,6 +277,10 @@ O Zorvi AAC é gratuito para sempre.</translation>
         <source>Remove symbol</source>
         <translation>Remover símbolo</translation>
     </message>
+    <message id="retry">
+        <source>Try again</source>
+        <translation>Tentar novamente</translation>
+    </message>
     <message id="save">
         <source>Save</source>
         <translation>Guardar</translation>

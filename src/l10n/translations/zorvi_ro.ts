@@ -277,6 +277,10 @@ Zorvi AAC este gratuit pentru totdeauna.</translation>
         <source>Remove symbol</source>
         <translation>Eliminați simbolul</translation>
     </message>
+    <message id="retry">
+        <source>Try again</source>
+        <translation>Încearcă din nou</translation>
+    </message>
     <message id="save">
         <source>Save</source>
         <translation>Salvați</translation>

@@ -277,6 +277,10 @@ Zorvi AAC бесплатен навсегда.</translation>
         <source>Remove symbol</source>
         <translation>Убрать символ</translation>
     </message>
+    <message id="retry">
+        <source>Try again</source>
+        <translation>Повторить</translation>
+    </message>
     <message id="save">
         <source>Save</source>
         <translation>Сохранить</translation>

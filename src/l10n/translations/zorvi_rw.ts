@@ -277,6 +277,10 @@ Zorvi AAC ni ubuntu iteka.</translation>
         <source>Remove symbol</source>
         <translation>Kuraho ikimenyetso</translation>
     </message>
+    <message id="retry">
+        <source>Try again</source>
+        <translation>Ongera ugerageze</translation>
+    </message>
     <message id="save">
         <source>Save</source>
         <translation>Bika</translation>

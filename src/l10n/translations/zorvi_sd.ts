@@ -277,6 +277,10 @@ Zorvi AAC هميشه لاءِ مفت آهي.</translation>
         <source>Remove symbol</source>
         <translation>نشان هٽايو</translation>
     </message>
+    <message id="retry">
+        <source>Try again</source>
+        <translation>ٻيهر ڪوشش ڪريو</translation>
+    </message>
     <message id="save">
         <source>Save</source>
         <translation>محفوظ ڪريو</translation>

@@ -277,6 +277,10 @@ Zorvi AAC සදහටම නොමිලේ.</translation>
         <source>Remove symbol</source>
         <translation>සංකේතය ඉවත් කරන්න</translation>
     </message>
+    <message id="retry">
+        <source>Try again</source>
+        <translation>නැවත උත්සාහ කරන්න</translation>
+    </message>
     <message id="save">
         <source>Save</source>
         <translation>සුරකින්න</translation>

@@ -277,6 +277,10 @@ Zorvi AAC je navždy zadarmo.</translation>
         <source>Remove symbol</source>
         <translation>Odstrániť symbol</translation>
     </message>
+    <message id="retry">
+        <source>Try again</source>
+        <translation>Skúsiť znova</translation>
+    </message>
     <message id="save">
         <source>Save</source>
         <translation>Uložiť</translation>

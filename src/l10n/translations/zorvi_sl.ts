@@ -277,6 +277,10 @@ Zorvi AAC je za vedno brezplačen.</translation>
         <source>Remove symbol</source>
         <translation>Odstrani simbol</translation>
     </message>
+    <message id="retry">
+        <source>Try again</source>
+        <translation>Poskusi znova</translation>
+    </message>
     <message id="save">
         <source>Save</source>
         <translation>Shrani</translation>

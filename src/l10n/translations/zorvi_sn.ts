@@ -277,6 +277,10 @@ Zorvi AAC ndeyemahara nokusingaperi.</translation>
         <source>Remove symbol</source>
         <translation>Bvisa chiratidzo</translation>
     </message>
+    <message id="retry">
+        <source>Try again</source>
+        <translation>Edza zvakare</translation>
+    </message>
     <message id="save">
         <source>Save</source>
         <translation>Chengetedza</translation>

@@ -277,6 +277,10 @@ Zorvi AAC waa bilaash weligeed.</translation>
         <source>Remove symbol</source>
         <translation>Ka saar astaanta</translation>
     </message>
+    <message id="retry">
+        <source>Try again</source>
+        <translation>Isku day mar kale</translation>
+    </message>
     <message id="save">
         <source>Save</source>
         <translation>Kaydi</translation>

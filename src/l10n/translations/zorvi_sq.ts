@@ -277,6 +277,10 @@ Zorvi AAC është falas përgjithmonë.</translation>
         <source>Remove symbol</source>
         <translation>Hiq simbolin</translation>
     </message>
+    <message id="retry">
+        <source>Try again</source>
+        <translation>Provo përsëri</translation>
+    </message>
     <message id="save">
         <source>Save</source>
         <translation>Ruaj</translation>

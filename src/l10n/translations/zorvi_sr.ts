@@ -277,6 +277,10 @@ Zorvi AAC је заувек бесплатан.</translation>
         <source>Remove symbol</source>
         <translation>Уклони симбол</translation>
     </message>
+    <message id="retry">
+        <source>Try again</source>
+        <translation>Покушај поново</translation>
+    </message>
     <message id="save">
         <source>Save</source>
         <translation>Сачувај</translation>

@@ -277,6 +277,10 @@ Zorvi AAC gratis salilana.</translation>
         <source>Remove symbol</source>
         <translation>Piceun simbol</translation>
     </message>
+    <message id="retry">
+        <source>Try again</source>
+        <translation>Cobian deui</translation>
+    </message>
     <message id="save">
         <source>Save</source>
         <translation>Simpen</translation>

@@ -277,6 +277,10 @@ Zorvi AAC är gratis för alltid.</translation>
         <source>Remove symbol</source>
         <translation>Ta bort symbol</translation>
     </message>
+    <message id="retry">
+        <source>Try again</source>
+        <translation>Försök igen</translation>
+    </message>
     <message id="save">
         <source>Save</source>
         <translation>Spara</translation>

@@ -277,6 +277,10 @@ Zorvi AAC ni bure milele.</translation>
         <source>Remove symbol</source>
         <translation>Ondoa alama</translation>
     </message>
+    <message id="retry">
+        <source>Try again</source>
+        <translation>Jaribu tena</translation>
+    </message>
     <message id="save">
         <source>Save</source>
         <translation>Hifadhi</translation>

@@ -277,6 +277,10 @@ Zorvi AAC என்றும் இலவசம்.</translation>
         <source>Remove symbol</source>
         <translation>சின்னத்தை அகற்று</translation>
     </message>
+    <message id="retry">
+        <source>Try again</source>
+        <translation>மீண்டும் முயலவும்</translation>
+    </message>
     <message id="save">
         <source>Save</source>
         <translation>சேமி</translation>

@@ -277,6 +277,10 @@ Zorvi AAC ఎప్పటికీ ఉచితం.</translation>
         <source>Remove symbol</source>
         <translation>చిహ్నాన్ని తీసివేయి</translation>
     </message>
+    <message id="retry">
+        <source>Try again</source>
+        <translation>మళ్లీ ప్రయత్నించండి</translation>
+    </message>
     <message id="save">
         <source>Save</source>
         <translation>సేవ్ చేయి</translation>

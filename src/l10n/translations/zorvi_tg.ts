@@ -277,6 +277,10 @@ Zorvi AAC ҳамеша ройгон аст.</translation>
         <source>Remove symbol</source>
         <translation>Хориҷ кардани рамз</translation>
     </message>
+    <message id="retry">
+        <source>Try again</source>
+        <translation>Аз нав кӯшиш кунед</translation>
+    </message>
     <message id="save">
         <source>Save</source>
         <translation>Нигоҳ доштан</translation>

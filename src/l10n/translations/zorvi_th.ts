@@ -277,6 +277,10 @@ Zorvi AAC ฟรีตลอดไป</translation>
         <source>Remove symbol</source>
         <translation>เอาสัญลักษณ์ออก</translation>
     </message>
+    <message id="retry">
+        <source>Try again</source>
+        <translation>ลองอีกครั้ง</translation>
+    </message>
     <message id="save">
         <source>Save</source>
         <translation>บันทึก</translation>

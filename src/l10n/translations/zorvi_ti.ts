@@ -277,6 +277,10 @@ Zorvi AAC ንዘልኣለም ብናጻ እዩ።</translation>
         <source>Remove symbol</source>
         <translation>ምልክት ኣልግስ</translation>
     </message>
+    <message id="retry">
+        <source>Try again</source>
+        <translation>እንደገና ፈትን</translation>
+    </message>
     <message id="save">
         <source>Save</source>
         <translation>ዓቅብ</translation>

@@ -277,6 +277,10 @@ Zorvi AAC hemişe mugt.</translation>
         <source>Remove symbol</source>
         <translation>Nyşany aýyr</translation>
     </message>
+    <message id="retry">
+        <source>Try again</source>
+        <translation>Täzeden synanyş</translation>
+    </message>
     <message id="save">
         <source>Save</source>
         <translation>Ýatda sakla</translation>

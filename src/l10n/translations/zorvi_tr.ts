@@ -277,6 +277,10 @@ Zorvi AAC her zaman ücretsiz kalacak.</translation>
         <source>Remove symbol</source>
         <translation>Sembolü kaldır</translation>
     </message>
+    <message id="retry">
+        <source>Try again</source>
+        <translation>Tekrar dene</translation>
+    </message>
     <message id="save">
         <source>Save</source>
         <translation>Kaydet</translation>

@@ -277,6 +277,10 @@ Zorvi AAC مەڭگۈ ھەقسىز.</translation>
         <source>Remove symbol</source>
         <translation>بەلگىنى چىقىرىۋېتىش</translation>
     </message>
+    <message id="retry">
+        <source>Try again</source>
+        <translation>قايتا سىناش</translation>
+    </message>
     <message id="save">
         <source>Save</source>
         <translation>ساقلاش</translation>

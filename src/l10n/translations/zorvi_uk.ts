@@ -277,6 +277,10 @@ Zorvi AAC безкоштовний назавжди.</translation>
         <source>Remove symbol</source>
         <translation>Прибрати символ</translation>
     </message>
+    <message id="retry">
+        <source>Try again</source>
+        <translation>Спробувати ще раз</translation>
+    </message>
     <message id="save">
         <source>Save</source>
         <translation>Зберегти</translation>

@@ -277,6 +277,10 @@ Zorvi AAC ہمیشہ کے لیے مفت ہے۔</translation>
         <source>Remove symbol</source>
         <translation>علامت ہٹائیں</translation>
     </message>
+    <message id="retry">
+        <source>Try again</source>
+        <translation>دوبارہ کوشش کریں</translation>
+    </message>
     <message id="save">
         <source>Save</source>
         <translation>محفوظ کریں</translation>

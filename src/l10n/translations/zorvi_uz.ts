@@ -277,6 +277,10 @@ Zorvi AAC doim bepul.</translation>
         <source>Remove symbol</source>
         <translation>Belgini olib tashlash</translation>
     </message>
+    <message id="retry">
+        <source>Try again</source>
+        <translation>Qayta urinish</translation>
+    </message>
     <message id="save">
         <source>Save</source>
         <translation>Saqlash</translation>

@@ -277,6 +277,10 @@ Zorvi AAC miễn phí mãi mãi.</translation>
         <source>Remove symbol</source>
         <translation>Bỏ biểu tượng</translation>
     </message>
+    <message id="retry">
+        <source>Try again</source>
+        <translation>Thử lại</translation>
+    </message>
     <message id="save">
         <source>Save</source>
         <translation>Lưu</translation>

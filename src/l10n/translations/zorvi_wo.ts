@@ -277,6 +277,10 @@ Zorvi AAC cig neen la ba fàww.</translation>
         <source>Remove symbol</source>
         <translation>Far màndarga bi</translation>
     </message>
+    <message id="retry">
+        <source>Try again</source>
+        <translation>Jéemaat ko</translation>
+    </message>
     <message id="save">
         <source>Save</source>
         <translation>Denc</translation>

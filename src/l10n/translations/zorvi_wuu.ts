@@ -277,6 +277,10 @@ Zorvi AAC 永远免费。</translation>
         <source>Remove symbol</source>
         <translation>拿脱符号</translation>
     </message>
+    <message id="retry">
+        <source>Try again</source>
+        <translation>再试一趟</translation>
+    </message>
     <message id="save">
         <source>Save</source>
         <translation>保存</translation>

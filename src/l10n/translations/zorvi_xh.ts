@@ -277,6 +277,10 @@ I-Zorvi AAC isimahla ngonaphakade.</translation>
         <source>Remove symbol</source>
         <translation>Susa uphawu</translation>
     </message>
+    <message id="retry">
+        <source>Try again</source>
+        <translation>Zama kwakhona</translation>
+    </message>
     <message id="save">
         <source>Save</source>
         <translation>Gcina</translation>

@@ -277,6 +277,10 @@ Zorvi AAC jẹ́ ọ̀fẹ́ títí láé.</translation>
         <source>Remove symbol</source>
         <translation>Yọ àmì kúrò</translation>
     </message>
+    <message id="retry">
+        <source>Try again</source>
+        <translation>Gbìyànjú lẹ́ẹ̀kan sí i</translation>
+    </message>
     <message id="save">
         <source>Save</source>
         <translation>Fi pamọ́</translation>

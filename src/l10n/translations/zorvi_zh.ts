@@ -277,6 +277,10 @@ Zorvi AAC 永久免费。</translation>
         <source>Remove symbol</source>
         <translation>移除符号</translation>
     </message>
+    <message id="retry">
+        <source>Try again</source>
+        <translation>重试</translation>
+    </message>
     <message id="save">
         <source>Save</source>
         <translation>保存</translation>

@@ -277,6 +277,10 @@ I-Zorvi AAC imahhala unomphela.</translation>
         <source>Remove symbol</source>
         <translation>Susa uphawu</translation>
     </message>
+    <message id="retry">
+        <source>Try again</source>
+        <translation>Zama futhi</translation>
+    </message>
     <message id="save">
         <source>Save</source>
         <translation>Londoloza</translation>
