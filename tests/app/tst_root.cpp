@@ -1,5 +1,6 @@
 #include "profile/active_profile.h"
 #include "app/app_providers.h"
+#include "app/single_instance.h"
 #include "data/db/records.h"
 #include "features/talker/tts_engine.h"
 #include "l10n/app_localizations.h"
@@ -8,6 +9,9 @@
 #include "support/test_support.h"
 
 #include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQmlProperty>
+#include <QSignalSpy>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
@@ -110,6 +114,61 @@ private Q_SLOTS:
         if (!toolkitCancel.isEmpty())
             QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), toolkitCancel);
         QTRY_COMPARE(root.find("talkerScreen")->property("mirrored").toBool(), rightToLeft);
+    }
+
+    // A database file held by another program at start-up: the board area shows the error and a
+    // retry button; once the file is free, a click on it brings the board.
+    void lockedDatabaseAtStartOffersARetry()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("zorvi_aac.sqlite");
+        auto holder = std::make_unique<SQLite::Database>(path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        holder->exec("BEGIN EXCLUSIVE");
+        AppProviders providers(AppProviders::Overrides{path, std::make_shared<MemoryPreferences>(), QLocale("de_DE"), recordingEngine});
+        QQmlApplicationEngine engine;
+        auto *window = loadMainView(engine, providers);
+        QVERIFY(window);
+        auto *error = window->findChild<QQuickItem *>("boardError");
+        auto *retry = window->findChild<QQuickItem *>("boardRetry");
+        QVERIFY(error && retry);
+        QTRY_VERIFY_WITH_TIMEOUT(retry->isVisible(), 15000); // after the 5 s busy timeout
+        QVERIFY(error->property("text").toString().contains("locked"));
+        QCOMPARE(retry->property("text").toString(), QStringLiteral("Erneut versuchen"));
+        QCOMPARE(QQmlProperty(retry, "Accessible.name", qmlContext(retry)).read().toString(),
+                 QStringLiteral("Erneut versuchen"));
+        holder->exec("COMMIT");
+        holder.reset();
+        QTest::qWait(1000); // still failed: nothing retries by itself
+        QVERIFY(retry->isVisible());
+        QTest::mouseClick(window, Qt::LeftButton, {}, retry->mapToScene(QPointF(retry->width() / 2, retry->height() / 2)).toPoint());
+        auto *grid = window->findChild<QQuickItem *>("boardGrid");
+        QTRY_VERIFY_WITH_TIMEOUT(grid->isVisible(), 15000);
+        QVERIFY(!retry->isVisible());
+        QCOMPARE(providers.activeProfileProvider()->value()->languageCode, QStringLiteral("de"));
+    }
+
+    // One running application per database: a second start finds the first and asks it to raise
+    // its window; another database (another home folder) is another application.
+    void secondStartAsksTheFirstToRaise()
+    {
+        QTemporaryDir dir;
+        const QString scope = dir.filePath("zorvi_aac.sqlite");
+        auto first = std::make_unique<SingleInstance>(scope);
+        QVERIFY(first->isPrimary());
+        QSignalSpy raised(first.get(), &SingleInstance::activationRequested);
+        SingleInstance second(scope);
+        QVERIFY(!second.isPrimary());
+        QVERIFY(second.activateRunning(5000));
+        QTRY_COMPARE(raised.size(), 1);
+        QTemporaryDir otherHome;
+        SingleInstance other(otherHome.filePath("zorvi_aac.sqlite"));
+        QVERIFY(other.isPrimary());
+        // Once the first has gone, the next start runs.
+        first.reset();
+        SingleInstance third(scope);
+        QVERIFY(third.isPrimary());
+        SingleInstance fourth(scope);
+        QVERIFY(!fourth.isPrimary());
     }
 
     void brokenDatabaseShowsItsErrorInPlaceOfTheBoard()
