@@ -776,6 +776,36 @@ private Q_SLOTS:
         const QString path = results.first().toMap().value("assetPath").toString();
         QVERIFY(!assets::loadBytes(path).isEmpty());
     }
+
+    // The starter vocabulary names its symbols in every language: the words on the board find
+    // the symbol that shows them. "Hund" (no dog on the starter board) keeps the emoji names:
+    // "hundred points" comes first as a name that begins with the query, the dogs follow.
+    void everydayWordsFindTheirSymbols_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QStringList>("listed");
+        QTest::newRow("trinken") << "trinken" << "1F964.svg" << QStringList{"1F964.svg"};
+        QTest::newRow("Saft") << "Saft" << "1F9C3.svg" << QStringList{"1F9C3.svg"};
+        QTest::newRow("Hund") << "Hund" << "1F4AF.svg" << QStringList{"1F436.svg", "1F415.svg"};
+        QTest::newRow("French juice") << "jus" << "" << QStringList{"1F9C3.svg"};
+        QTest::newRow("Hindi water") << "\u092a\u093e\u0928\u0940" << "" << QStringList{"1F6B0.svg"};
+    }
+
+    void everydayWordsFindTheirSymbols()
+    {
+        QFETCH(QString, query);
+        QFETCH(QString, first);
+        QFETCH(QStringList, listed);
+        SymbolIndex index;
+        QTRY_COMPARE_WITH_TIMEOUT(index.status(), SymbolIndex::Ready, 30000);
+        const QStringList files = filesOf(index, query);
+        QVERIFY2(!files.isEmpty(), qPrintable(query));
+        if (!first.isEmpty())
+            QCOMPARE(files.first(), first);
+        for (const QString &file : listed)
+            QVERIFY2(files.contains(file), qPrintable(query + " " + file));
+    }
 };
 
 QTEST_MAIN(TestEdit)
