@@ -16,6 +16,7 @@ int main(int argc, char *argv[])
     zorvi::configureApplication();
 
     zorvi::AppProviders providers({});
+    providers.ttsProvider(); // connects to the speech engine and lists its voices, off the UI thread
     QQmlApplicationEngine engine;
     providers.install(engine);
     engine.load(QUrl(QStringLiteral("qrc:/Zorvi/Main.qml")));

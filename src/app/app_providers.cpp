@@ -114,6 +114,7 @@ TtsService *AppProviders::ttsProvider()
     if (!m_tts) {
         auto engine = m_overrides.ttsEngine ? m_overrides.ttsEngine() : std::make_unique<QtTtsEngine>();
         m_tts = new TtsService(std::move(engine), this);
+        m_tts->prefetchVoices(); // the first press must not wait for a listing it starts itself
     }
     return m_tts;
 }

@@ -28,6 +28,7 @@ int main(int argc, char *argv[])
     // nothing to start.
 
     zorvi::AppProviders providers({});
+    providers.ttsProvider(); // connects to the speech engine and lists its voices, off the UI thread
     QQmlApplicationEngine engine;
     providers.install(engine);
     QObject::connect(

@@ -19,31 +19,42 @@ QVariantMap voiceEntry(const QString &name, const QString &locale)
     return {{QStringLiteral("name"), name}, {QStringLiteral("locale"), locale}};
 }
 
-// Every installed voice with the locale it speaks. Qt's speech-dispatcher backend gives voices
-// without a locale until a locale is set, so on Linux the list comes from speech-dispatcher
-// itself, which names each voice's language ("de", "en-us").
-QVariantList gatherVoices(QTextToSpeech &speech)
+#ifdef ZORVI_HAVE_SPEECHD
+// Every voice of speech-dispatcher with the language it names for it ("de", "en-US", "cmn").
+// Runs on a thread of its own with its own connection. When the engine is started at the same
+// moment, the dispatcher may not accept connections yet: try again for a while.
+QVariantList speechdVoices()
+{
+    QVariantList voices;
+    SPDConnection *connection = nullptr;
+    for (int attempt = 0; attempt < 40 && !connection; ++attempt) {
+        connection = spd_open("zorvi-aac", "voices", nullptr, SPD_MODE_SINGLE);
+        if (!connection)
+            QThread::msleep(250);
+    }
+    if (!connection)
+        return voices;
+    QSet<QString> seen;
+    if (SPDVoice **list = spd_list_synthesis_voices(connection)) {
+        for (int i = 0; list[i]; ++i) {
+            const QString name = QString::fromUtf8(list[i]->name);
+            if (name.isEmpty() || seen.contains(name))
+                continue;
+            seen.insert(name);
+            voices.append(voiceEntry(name, QString::fromUtf8(list[i]->language)));
+        }
+        free_spd_voices(list);
+    }
+    spd_close(connection);
+    return voices;
+}
+#endif
+
+// Every installed voice with the locale it speaks, from Qt's engine (on the engine's thread).
+QVariantList qtVoices(QTextToSpeech &speech)
 {
     QVariantList voices;
     QSet<QString> seen;
-#ifdef ZORVI_HAVE_SPEECHD
-    if (speech.engine() == QLatin1StringView("speechd")) {
-        if (SPDConnection *connection = spd_open("zorvi-aac", "voices", nullptr, SPD_MODE_SINGLE)) {
-            if (SPDVoice **list = spd_list_synthesis_voices(connection)) {
-                for (int i = 0; list[i]; ++i) {
-                    const QString name = QString::fromUtf8(list[i]->name);
-                    if (name.isEmpty() || seen.contains(name))
-                        continue;
-                    seen.insert(name);
-                    voices.append(voiceEntry(name, QString::fromUtf8(list[i]->language)));
-                }
-                free_spd_voices(list);
-            }
-            spd_close(connection);
-        }
-        return voices;
-    }
-#endif
     for (const QVoice &voice : speech.availableVoices()) {
         if (voice.name().isEmpty() || seen.contains(voice.name()))
             continue;
@@ -57,18 +68,47 @@ QVariantList gatherVoices(QTextToSpeech &speech)
 
 QtTtsEngine::QtTtsEngine()
 {
+#ifdef ZORVI_HAVE_SPEECHD
+    if (QTextToSpeech::availableEngines().contains(QStringLiteral("speechd")))
+        m_engineName = QStringLiteral("speechd");
+#endif
     m_thread.setObjectName(QStringLiteral("zorvi-speech"));
     m_worker = new QObject;
     m_worker->moveToThread(&m_thread);
     QObject::connect(&m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
     m_thread.start();
     post([](QTextToSpeech &) {}); // connects to the engine now, off the UI thread
+
+    // The voice list is wanted by the first press: start listing now, together with the
+    // connection. Qt's speech-dispatcher back end gives voices without a locale until a locale is
+    // set, so there the list comes from speech-dispatcher itself, which names each voice's
+    // language.
+    auto promise = std::make_shared<QPromise<QVariant>>();
+    m_voices = promise->future();
+    promise->start();
+#ifdef ZORVI_HAVE_SPEECHD
+    if (!m_engineName.isEmpty()) {
+        m_lister.reset(QThread::create([promise] {
+            promise->addResult(QVariant(speechdVoices()));
+            promise->finish();
+        }));
+        m_lister->setObjectName(QStringLiteral("zorvi-voices"));
+        m_lister->start(QThread::LowPriority);
+        return;
+    }
+#endif
+    post([promise](QTextToSpeech &speech) {
+        promise->addResult(QVariant(qtVoices(speech)));
+        promise->finish();
+    });
 }
 
 QtTtsEngine::~QtTtsEngine()
 {
     QMetaObject::invokeMethod(m_worker, [] { QThread::currentThread()->quit(); }, Qt::QueuedConnection);
     m_thread.wait();
+    if (m_lister)
+        m_lister->wait();
 }
 
 void QtTtsEngine::post(std::function<void(QTextToSpeech &)> command)
@@ -88,7 +128,7 @@ void QtTtsEngine::drain()
         if (m_connecting)
             return;
         m_connecting = true;
-        auto *speech = new QTextToSpeech(m_worker);
+        auto *speech = m_engineName.isEmpty() ? new QTextToSpeech(m_worker) : new QTextToSpeech(m_engineName, m_worker);
         m_speech = speech;
         m_connecting = false;
     }
@@ -107,19 +147,9 @@ void QtTtsEngine::drain()
 
 QCoro::Task<QVariant> QtTtsEngine::listVoices()
 {
-    if (m_voices) {
-        QVariant cached = *m_voices; // g++ 12 moves from what co_return names
-        co_return cached;
-    }
-    auto promise = std::make_shared<QPromise<QVariant>>();
-    auto future = promise->future();
-    promise->start();
-    post([promise](QTextToSpeech &speech) {
-        promise->addResult(QVariant(gatherVoices(speech)));
-        promise->finish();
-    });
-    const QVariant voices = co_await future;
-    m_voices = std::make_shared<QVariant>(voices);
+    // Every caller shares the one listing started with the engine.
+    QFuture<QVariant> listing = m_voices;
+    const QVariant voices = co_await listing;
     co_return voices;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoroTask>
+#include <QFuture>
 #include <QMutex>
 #include <QObject>
 #include <deque>
@@ -33,7 +34,9 @@ public:
 
 // Qt TextToSpeech (speech-dispatcher on Linux, the system's engine on Windows). The engine lives
 // on a thread of its own: connecting to it can take seconds on a cold system, and no command
-// ever waits on the UI thread.
+// ever waits on the UI thread. The installed voices are listed once, starting with the engine;
+// with speech-dispatcher on a thread of their own (listing espeak-ng's 13 000 voices takes about
+// three seconds), so commands do not queue behind the listing.
 class QtTtsEngine final : public TtsEngine {
 public:
     QtTtsEngine();
@@ -55,10 +58,12 @@ private:
     QMutex m_mutex;
     std::deque<std::function<void(QTextToSpeech &)>> m_commands; // guarded by m_mutex
     bool m_connecting = false; // m_thread only
+    QString m_engineName;      // the Qt engine plug-in to use; empty for the default
     QThread m_thread;
     QObject *m_worker = nullptr;
     QTextToSpeech *m_speech = nullptr; // created and used on m_thread only
-    std::shared_ptr<QVariant> m_voices; // the installed voices, listed once
+    std::unique_ptr<QThread> m_lister; // lists speech-dispatcher's voices, when that is the engine
+    QFuture<QVariant> m_voices;        // the installed voices, listed once
 };
 
 // Records every command instead of speaking, for tests and benchmarks.

@@ -8,6 +8,8 @@
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
+#include <coroutine>
+#include <deque>
 #include <memory>
 #include <optional>
 
@@ -50,23 +52,47 @@ public:
 
     QCoro::Task<QList<TtsVoice>> voicesFor(QString languageCode);
     QCoro::Task<std::optional<QString>> bestVoiceName(QString languageCode);
+    // The installed voices as the engine lists them. The engine is asked once per process; every
+    // caller that comes while the listing runs waits for that one answer, and callers resume in
+    // the order they came.
     QCoro::Task<QVariant> rohStimmen();
+    // Starts listing the installed voices now (at start-up), so the first press finds them.
+    void prefetchVoices();
+    bool voicesListed() const { return m_voices.has_value(); }
 
     static double platformRate(double speechRate);
     static int quality(const QString &voiceName);
     // The ranking of voicesFor over a raw voice list.
     static QList<TtsVoice> rankVoices(const QVariant &rawVoices, const QString &languageCode);
+    // The catalogue language a voice speaks, from the locale the engine reports for it
+    // ("cmn" and "zh-cmn" speak zh, "zh-HK" speaks yue, "pa-PK" speaks pnb); the language
+    // subtag when nothing needs mapping.
+    static QString spokenLanguage(const QString &engineLocale);
 
     TtsEngine &engine() { return *m_engine; }
 
+Q_SIGNALS:
+    // The voice list has arrived (once per process).
+    void voicesChanged();
+
 private:
+    struct VoiceListAwaiter {
+        TtsService *service;
+        bool await_ready() const noexcept { return service->m_voices.has_value(); }
+        void await_suspend(std::coroutine_handle<> waiting) { service->m_waiting.push_back(waiting); }
+        QVariant await_resume() const { return service->m_voices.value_or(QVariant()); }
+    };
+
     void say(const QString &text, double volume);
+    QCoro::Task<void> fetchVoices();
 
     std::unique_ptr<TtsEngine> m_engine;
     std::optional<QString> m_currentLanguage;
     std::optional<QString> m_currentVoice;
-    QVariant m_rankedSource;                   // the raw list m_ranked was made from
-    QHash<QString, QList<TtsVoice>> m_ranked; // language code -> ranked voices
+    bool m_listing = false;                      // the engine is listing its voices
+    std::optional<QVariant> m_voices;            // the engine's answer, once it came
+    std::deque<std::coroutine_handle<>> m_waiting; // callers waiting for it, in arrival order
+    QHash<QString, QList<TtsVoice>> m_ranked;    // language code -> ranked voices
 };
 
 } // namespace zorvi

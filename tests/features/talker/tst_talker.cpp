@@ -9,6 +9,9 @@
 #include "support/main_view.h"
 #include "support/test_support.h"
 
+#include <QCoroFuture>
+#include <QFile>
+#include <QPromise>
 #include <QQmlApplicationEngine>
 #include <cmath>
 #include <QQuickItem>
@@ -37,6 +40,48 @@ BoardButton button(const char *id, int row, int col)
     b.label = id;
     return b;
 }
+
+// The voices speech-dispatcher lists with espeak-ng (those without a variant), recorded from
+// the real engine.
+QVariantList recordedVoices()
+{
+    QFile file(ZORVI_TEST_DATA "/speechd_voices.tsv");
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read the recorded voice list");
+    QVariantList voices;
+    for (const QString &line : QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts)) {
+        if (line.startsWith(u'#'))
+            continue;
+        const QStringList fields = line.split(u'\t');
+        voices << QVariantMap{{"name", fields.value(0)}, {"locale", fields.value(1)}};
+    }
+    return voices;
+}
+
+// A recording engine whose voice list arrives only when the test opens the gate, as a listing
+// of thousands of voices does seconds after start-up.
+class GatedListingEngine final : public TtsEngine {
+public:
+    RecordingTtsEngine log;
+    QPromise<void> gate;
+
+    GatedListingEngine() { gate.start(); }
+    QCoro::Task<QVariant> listVoices() override
+    {
+        log.calls << QStringLiteral("listVoices");
+        QFuture<void> opened = gate.future();
+        co_await opened;
+        QVariant copy = log.voices;
+        co_return copy;
+    }
+    void setLanguage(const QString &tag) override { log.setLanguage(tag); }
+    void setVoice(const QVariantMap &voice) override { log.setVoice(voice); }
+    void setRate(double rate) override { log.setRate(rate); }
+    void setPitch(double pitch) override { log.setPitch(pitch); }
+    void setVolume(double volume) override { log.setVolume(volume); }
+    void stop() override { log.stop(); }
+    void speak(const QString &text) override { log.speak(text); }
+};
 
 // Providers on a temporary database with a recording speech engine, a recorded URL opener and
 // a seeded English profile.
@@ -198,6 +243,65 @@ private Q_SLOTS:
         QCOMPARE(voices.first().score, 4);
         QCOMPARE(voices.last().score, -1);
         QVERIFY(TtsService::rankVoices(QVariant("not a list"), "en").isEmpty());
+    }
+
+    // Engines name languages their own way (speech-dispatcher with espeak-ng says "cmn" for
+    // Mandarin) and say which region or script a voice is for; the voice that reads the
+    // profile's language, script and region comes first.
+    void voicesForTheEnginesLanguages_data()
+    {
+        QTest::addColumn<QVariantList>("raw");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QStringList>("names");
+        const QVariantList espeak = recordedVoices();
+        const QString mandarin = "Chinese (Mandarin, latin as English)", pinyin = "Chinese (Mandarin, latin as Pinyin)";
+        QTest::newRow("zh: cmn") << espeak << "zh" << QStringList{mandarin, pinyin};
+        QTest::newRow("yue: yue, then Mandarin")
+            << espeak << "yue" << QStringList{"Chinese (Cantonese)", "Chinese (Cantonese, latin as Jyutping)", mandarin, pinyin};
+        QTest::newRow("hak: hak, then Mandarin") << espeak << "hak" << QStringList{"Hakka Chinese", mandarin, pinyin};
+        QTest::newRow("nan: Mandarin reads it") << espeak << "nan" << QStringList{mandarin, pinyin};
+        QTest::newRow("wuu: Mandarin reads it") << espeak << "wuu" << QStringList{mandarin, pinyin};
+        QTest::newRow("es-ES: Spain") << espeak << "es" << QStringList{"Spanish (Spain)", "Spanish (Latin America)"};
+        QTest::newRow("pt-PT: Portugal") << espeak << "pt" << QStringList{"Portuguese (Portugal)", "Portuguese (Brazil)"};
+        QTest::newRow("vi-VN: Northern, the standard")
+            << espeak << "vi" << QStringList{"Vietnamese (Northern)", "Vietnamese (Central)", "Vietnamese (Southern)"};
+        QTest::newRow("en-US: America") << espeak << "en"
+                                        << QStringList{"English (America)", "English (America, New York City)",
+                                                       "English (Caribbean)", "English (Great Britain)", "English (Lancaster)",
+                                                       "English (Received Pronunciation)", "English (Scotland)",
+                                                       "English (West Midlands)"};
+        QTest::newRow("fr-FR: France") << espeak << "fr" << QStringList{"French (France)", "French (Belgium)", "French (Switzerland)"};
+        QTest::newRow("pnb: Urdu reads Shahmukhi") << espeak << "pnb" << QStringList{"Urdu", "Punjabi"};
+        QTest::newRow("pa: Gurmukhi") << espeak << "pa" << QStringList{"Punjabi"};
+        QTest::newRow("fa: Arabic script first") << espeak << "fa" << QStringList{"Persian", "Persian (Pinglish)"};
+        QTest::newRow("bho: Hindi") << espeak << "bho" << QStringList{"Hindi"};
+        QTest::newRow("fil: none") << espeak << "fil" << QStringList{};
+
+        // Locales as other engines report them.
+        const QVariantList other = {voice("Xiaoxiao Online (Natural)", "zh-CN"), voice("Tracy", "zh-HK"),
+                                    voice("HanHan", "zh-TW"), voice("Yue Ext", "zh-yue"),
+                                    voice("Asad", "ur-PK"), voice("Ojas Natural", "pa-IN"), voice("Shahmukhi", "pa-Arab-PK"),
+                                    voice("Angelo", "fil-PH"), voice("Tagalog", "tl")};
+        QTest::newRow("yue: Cantonese before a better Mandarin")
+            << other << "yue" << QStringList{"Tracy", "Yue Ext", "Xiaoxiao Online (Natural)", "HanHan"};
+        QTest::newRow("zh: Mandarin before Cantonese")
+            << other << "zh" << QStringList{"Xiaoxiao Online (Natural)", "HanHan", "Tracy"};
+        QTest::newRow("nan: Mandarin, Taiwan's before Hong Kong's") << other << "nan" << QStringList{"Xiaoxiao Online (Natural)", "HanHan", "Tracy"};
+        QTest::newRow("pnb: Shahmukhi, Urdu, then Gurmukhi")
+            << other << "pnb" << QStringList{"Shahmukhi", "Asad", "Ojas Natural"};
+        QTest::newRow("pa: Gurmukhi first") << other << "pa" << QStringList{"Ojas Natural", "Shahmukhi"};
+        QTest::newRow("fil: tl is Filipino") << other << "fil" << QStringList{"Angelo", "Tagalog"};
+    }
+
+    void voicesForTheEnginesLanguages()
+    {
+        QFETCH(QVariantList, raw);
+        QFETCH(QString, code);
+        QFETCH(QStringList, names);
+        QStringList ranked;
+        for (const auto &v : TtsService::rankVoices(raw, code))
+            ranked << v.name;
+        QCOMPARE(ranked, names);
     }
 
     void qualityAndRate()
@@ -573,6 +677,48 @@ private Q_SLOTS:
         QVERIFY(small.chopped(1).isValidUtf16()); // no half of a pair
     }
 
+    // Presses made while the voice list is still coming wait for the one listing started at
+    // start-up, and reach the engine in the order they were made, none dropped.
+    void firstPressesAfterStart()
+    {
+        QTemporaryDir dir;
+        GatedListingEngine *engine = nullptr;
+        AppProviders providers(AppProviders::Overrides{dir.filePath("zorvi_aac.sqlite"), std::make_shared<MemoryPreferences>(),
+                                                       QLocale("en_US"),
+                                                       [&engine] {
+                                                           auto e = std::make_unique<GatedListingEngine>();
+                                                           e->log.voices = QVariantList{voice("Alex", "en_US")};
+                                                           engine = e.get();
+                                                           return e;
+                                                       },
+                                                       {}});
+        BoardState &board = *providers.boardProvider();
+        QTRY_COMPARE(board.status(), BoardState::Ready);
+        QStringList words;
+        for (const auto &b : board.buttons())
+            if (!b.isFolder() && words.size() < 3 && !words.contains(b.label))
+                words << b.label;
+        QCOMPARE(words.size(), 3);
+        QSignalSpy finished(&board, &BoardState::pressFinished);
+        for (const QString &word : words)
+            for (const auto &b : board.buttons())
+                if (b.label == word) {
+                    board.pressButton(b.id);
+                    break;
+                }
+        QCOMPARE(providers.sentenceProvider()->count(), 3);
+        QVERIFY(!engine->log.calls.join(u',').contains("speak:"));
+        engine->gate.finish();
+        QTRY_COMPARE(finished.size(), 3);
+        QStringList spoken;
+        for (const QString &call : std::as_const(engine->log.calls))
+            if (call.startsWith("speak:"))
+                spoken << call.mid(6);
+        QCOMPARE(spoken, words);
+        QCOMPARE(engine->log.calls.count("listVoices"), 1);
+        QCOMPARE(engine->log.calls.count("setVoice:Alex|en_US"), 1);
+    }
+
     // The platform's engine, where speech-dispatcher is installed.
     void realVoices()
     {
@@ -587,6 +733,14 @@ private Q_SLOTS:
         QVERIFY(!german.isEmpty());
         for (const auto &v : german)
             QVERIFY2(v.locale.toLower().startsWith("de"), qPrintable(v.name + " " + v.locale));
+        if (!QFile::exists("/usr/share/espeak-ng-data"))
+            return;
+        // espeak-ng names Chinese languages by their own codes.
+        for (const char *code : {"zh", "yue", "hak"}) {
+            const auto voices = await(tts.voicesFor(code));
+            QVERIFY2(!voices.isEmpty(), code);
+            QCOMPARE(TtsService::spokenLanguage(voices.first().locale), QString(code));
+        }
     }
 };
 
