@@ -145,6 +145,7 @@ void tapToSpeak(benchmark::State &state)
 
 struct FirstWord {
     double frameMs = 0;  // start to the first painted frame
+    double boardMs = 0;  // start to the board's buttons being there to tap
     double spokenMs = 0; // start to the engine receiving `speak`
 };
 
@@ -193,11 +194,12 @@ FirstWord startAndTap(const QString &databasePath, int listingMs)
     for (const auto &b : board.buttons())
         if (!b.isFolder() && word.isEmpty())
             word = b.id;
+    const qint64 boardAt = clock.nsecsElapsed();
     QSignalSpy finished(&board, &BoardState::pressFinished);
     board.pressButton(word);
     while (*spokenAt < 0)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    FirstWord result{frameAt / 1e6, *spokenAt / 1e6};
+    FirstWord result{frameAt / 1e6, boardAt / 1e6, *spokenAt / 1e6};
     while (finished.isEmpty())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     qml.reset();
@@ -212,18 +214,22 @@ void firstWordAfterStart(benchmark::State &state)
     QTemporaryDir dir;
     const QString path = dir.filePath("zorvi_aac.sqlite");
     startAndTap(path, 0); // creates and seeds the database: later starts find the profile
-    std::vector<double> frame, afterFrame, afterStart;
+    std::vector<double> frame, board, afterFrame, afterBoard, afterStart;
     for (auto _ : state) {
         const FirstWord run = startAndTap(path, int(state.range(0)));
         frame.push_back(run.frameMs);
+        board.push_back(run.boardMs);
         afterFrame.push_back(run.spokenMs - run.frameMs);
+        afterBoard.push_back(run.spokenMs - run.boardMs);
         afterStart.push_back(run.spokenMs);
         state.SetIterationTime(run.spokenMs / 1000);
     }
-    for (auto *samples : {&frame, &afterFrame, &afterStart})
+    for (auto *samples : {&frame, &board, &afterFrame, &afterBoard, &afterStart})
         std::sort(samples->begin(), samples->end());
     state.counters["first_frame_ms"] = frame[frame.size() / 2];
+    state.counters["board_ms"] = board[board.size() / 2];
     state.counters["word_after_frame_ms"] = afterFrame[afterFrame.size() / 2];
+    state.counters["word_after_board_ms"] = afterBoard[afterBoard.size() / 2];
     state.counters["word_after_start_ms"] = afterStart[afterStart.size() / 2];
     state.counters["worst_after_frame_ms"] = afterFrame.back();
 }
