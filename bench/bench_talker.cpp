@@ -52,27 +52,6 @@ public:
     void speak(const QString &) override { spokenAtNs = clock->nsecsElapsed(); }
 };
 
-// The platform's engine, timed where the service hands it `speak`.
-class TimedRealEngine final : public TtsEngine {
-public:
-    QtTtsEngine real;
-    QElapsedTimer *clock = nullptr;
-    qint64 spokenAtNs = -1;
-
-    QCoro::Task<QVariant> listVoices() override { return real.listVoices(); }
-    void setLanguage(const QString &tag) override { real.setLanguage(tag); }
-    void setVoice(const QVariantMap &voice) override { real.setVoice(voice); }
-    void setRate(double rate) override { real.setRate(rate); }
-    void setPitch(double pitch) override { real.setPitch(pitch); }
-    void setVolume(double volume) override { real.setVolume(0); } // silent while measuring
-    void stop() override { real.stop(); }
-    void speak(const QString &text) override
-    {
-        spokenAtNs = clock->nsecsElapsed();
-        real.speak(text);
-    }
-};
-
 // A voice list the size of espeak-ng's through speech-dispatcher (over 13 000 entries).
 QVariantList manyVoices()
 {
@@ -150,8 +129,7 @@ struct FirstWord {
 };
 
 // One start of the application as main does it (providers, the speech service, the root view),
-// and a tap on the first word of the board as soon as the board shows. listingMs < 0: the
-// platform's engine.
+// and a tap on the first word of the board as soon as the board shows.
 FirstWord startAndTap(const QString &databasePath, int listingMs)
 {
     static const QVariant voices = manyVoices();
@@ -161,12 +139,6 @@ FirstWord startAndTap(const QString &databasePath, int listingMs)
     auto providers = std::make_unique<AppProviders>(AppProviders::Overrides{
         databasePath, std::make_shared<MemoryPreferences>(), QLocale("en_US"),
         [&]() -> std::unique_ptr<TtsEngine> {
-            if (listingMs < 0) {
-                auto e = std::make_unique<TimedRealEngine>();
-                e->clock = &clock;
-                spokenAt = &e->spokenAtNs;
-                return e;
-            }
             auto e = std::make_unique<TimedEngine>();
             e->voices = voices;
             e->listingMs = listingMs;
@@ -208,7 +180,7 @@ FirstWord startAndTap(const QString &databasePath, int listingMs)
 }
 
 // The first tap right after start-up, with a voice list that arrives at once, after the 2.7 s
-// speech-dispatcher takes for espeak-ng's list here, and from the platform's engine (-1).
+// speech-dispatcher takes for espeak-ng's list here.
 void firstWordAfterStart(benchmark::State &state)
 {
     QTemporaryDir dir;
@@ -270,7 +242,6 @@ BENCHMARK(tapToSpeak)->Arg(0)->Arg(1)->Iterations(300)->UseManualTime()->Unit(be
 BENCHMARK(pageChange)->Iterations(200)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(firstWordAfterStart)->Arg(0)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(firstWordAfterStart)->Arg(2700)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(firstWordAfterStart)->Arg(-1)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // A GUI application (the root view is loaded), drawn offscreen with the software renderer
 // unless the environment asks otherwise.
