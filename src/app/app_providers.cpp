@@ -5,6 +5,8 @@
 #include "core/languages.h"
 #include "core/theme.h"
 #include "data/db/app_database.h"
+#include "data/repositories/auto_backup.h"
+#include "data/repositories/board_refresher.h"
 #include "features/edit/edit_providers.h"
 #include "features/edit/photo_source.h"
 #include "features/edit/symbol_index.h"
@@ -18,6 +20,7 @@
 #include "l10n/app_localizations.h"
 #include "l10n/toolkit_translations.h"
 #include "platform/preferences.h"
+#include "platform/share.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -75,10 +78,18 @@ ActiveProfileNotifier *AppProviders::activeProfileProvider()
 {
     if (!m_activeProfile) {
         ProfileMaintenance maintenance;
-        // Start-up maintenance of an existing profile goes here: first the automatic backup
-        // (ten kept), then the board refresher for the profile's language, neither awaited.
-        // After a change of language, `refreshBoard` relabels the starter board (awaited).
-        maintenance.atStartup = [](const Profile &) {};
+        AppDatabase *db = &databaseProvider();
+        // At start-up, for an existing profile: the automatic backup (ten kept), then the board
+        // refresher, neither awaited. The backup's export is queued on the database first, so it
+        // reads the board as it was before the refresher's transaction.
+        maintenance.atStartup = [db, documents = documentsFolder()](const Profile &profile) {
+            AutoBackup(*db, 10, documents).snapshot(profile.id);
+            BoardRefresher(*db).sync(profile.id, profile.languageCode);
+        };
+        // After a change of language, awaited before the new value is published.
+        maintenance.refreshBoard = [db](QString profileId, QString languageCode) {
+            return BoardRefresher(*db).sync(std::move(profileId), std::move(languageCode));
+        };
         m_activeProfile = new ActiveProfileNotifier(databaseProvider(), systemLanguage(), std::move(maintenance), this);
         connect(m_activeProfile, &ActiveProfileNotifier::changed, this, &AppProviders::followLanguage);
         m_activeProfile->build(); // runs on by itself; its outcome is the provider's value
@@ -183,6 +194,29 @@ ShellState *AppProviders::shellProvider()
 int AppProviders::launchCountProvider()
 {
     return shellProvider()->launchCount();
+}
+
+ShareFacility &AppProviders::shareProvider()
+{
+    if (!m_share) {
+        auto ask = m_overrides.askSavePath;
+        if (!ask) {
+            // No save dialog is shown by the views yet: nothing is written, nothing is claimed.
+            ask = [](QString, QString) -> QCoro::Task<std::optional<QString>> {
+                throw std::runtime_error("No save dialog is available");
+                co_return std::nullopt;
+            };
+        }
+        m_share = std::make_unique<SaveDialogShare>(documentsFolder(), std::move(ask));
+    }
+    return *m_share;
+}
+
+QString AppProviders::documentsFolder()
+{
+    if (m_overrides.documentsFolder)
+        return *m_overrides.documentsFolder;
+    return QFileInfo(databaseProvider().filePath()).absolutePath();
 }
 
 QUrl AppProviders::documentationUrl(const QString &languageCode)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoroTask>
 #include <QLocale>
 #include <QObject>
 #include <QPointer>
@@ -31,6 +32,7 @@ class TtsService;
 class AppLocalizations;
 class Preferences;
 class ThemeController;
+class ShareFacility;
 
 // The composition root: one per process (one per test), holding every application-wide piece of
 // state. Each provider is created on first use and kept. Views reach it as the QML singleton
@@ -81,6 +83,11 @@ public:
         std::function<void(const QUrl &)> openUrl;
         // The symbol index's text (the shipped index when not given).
         std::function<QString()> symbolIndexText;
+        // The documents folder (automatic backups, the save dialog's proposal); when not given,
+        // the folder of the database file.
+        std::optional<QString> documentsFolder;
+        // The save dialog of the share facility: the chosen path, or nothing when cancelled.
+        std::function<QCoro::Task<std::optional<QString>>(QString proposedPath, QString mimeType)> askSavePath;
     };
 
     // Not default-constructible on purpose: QML must take the instance installed on its engine
@@ -110,6 +117,10 @@ public:
     ShellState *shellProvider();
     // The launch number of this process, counted on the first read; 0 without a store.
     int launchCountProvider();
+    // The platform's share facility (on the desktop a save dialog).
+    ShareFacility &shareProvider();
+    // The user's documents folder, where the database and the automatic backups live.
+    QString documentsFolder();
 
     // The documentation page for a language: "docs/<code>/index.html" under the documentation
     // site for a catalogue language, "docs/" otherwise.
@@ -163,6 +174,7 @@ private:
     KeyboardService *m_keyboard = nullptr;
     PhrasesState *m_phrases = nullptr;
     ShellState *m_shell = nullptr;
+    std::unique_ptr<ShareFacility> m_share;
     std::unique_ptr<QTranslator> m_toolkitTranslator;
     QString m_languageCode;
 };

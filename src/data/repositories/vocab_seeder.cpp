@@ -46,27 +46,6 @@ std::optional<QString> optionalText(const Json &object, const char *key)
     return QString::fromStdString(it->get<std::string>());
 }
 
-// Label overrides of a label file: button id to label; values that are not strings are taken
-// as their text form. An unreadable file counts as absent.
-QHash<QString, QString> readLabelFile(const std::optional<QString> &text)
-{
-    QHash<QString, QString> labels;
-    if (!text)
-        return labels;
-    try {
-        const Json json = Json::parse(text->toStdString());
-        if (!json.is_object())
-            return {};
-        for (auto it = json.begin(); it != json.end(); ++it) {
-            const std::string value = it->is_string() ? it->get<std::string>() : it->dump();
-            labels.insert(QString::fromStdString(it.key()), QString::fromStdString(value));
-        }
-    } catch (const std::exception &) {
-        return {};
-    }
-    return labels;
-}
-
 struct PlannedButton {
     BoardButtonsCompanion row;
     std::optional<QString> targetLocalId;
@@ -155,6 +134,25 @@ std::vector<PlannedPage> planBoard(const QString &starterText, const QString &la
 }
 
 } // namespace
+
+QHash<QString, QString> readLabelFile(const std::optional<QString> &text)
+{
+    QHash<QString, QString> labels;
+    if (!text)
+        return labels;
+    try {
+        const Json json = Json::parse(text->toStdString());
+        if (!json.is_object())
+            return {};
+        for (auto it = json.begin(); it != json.end(); ++it) {
+            const std::string value = it->is_string() ? it->get<std::string>() : it->dump();
+            labels.insert(QString::fromStdString(it.key()), QString::fromStdString(value));
+        }
+    } catch (const std::exception &) {
+        return {};
+    }
+    return labels;
+}
 
 QSet<QString> labelLanguagesIn(const QStringList &assetPaths)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoroTask>
+#include <QHash>
 #include <QSet>
 #include <QString>
 #include <functional>
@@ -26,6 +27,10 @@ QSet<QString> labelLanguagesIn(const QStringList &assetPaths);
 // A starter "sym" value as a symbol path: "" stays "", a value with "/" is taken under
 // "assets/symbols/", any other under the default set "assets/symbols/mulberry/".
 QString starterSymbolPath(const QString &sym);
+
+// A label file's overrides: starter button id to label (values that are not strings taken as
+// their text form). A missing or undecodable file gives an empty map.
+QHash<QString, QString> readLabelFile(const std::optional<QString> &text);
 
 // Where the seeder reads the starter vocabulary and the label files from.
 struct StarterSource {

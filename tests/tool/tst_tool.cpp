@@ -1,0 +1,230 @@
+// The command-line companion, run as a child process on real database files.
+#include "data/repositories/backup_service.h"
+#include "support/test_support.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QUuid>
+
+using namespace zorvi;
+using namespace zorvi::test;
+
+namespace {
+
+struct Run {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+Run runTool(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(ZORVI_TOOL), arguments);
+    process.waitForFinished(120000);
+    return Run{process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+               QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+}
+
+void exec(const QString &path, const std::string &sql)
+{
+    AppDatabase db(path);
+    auto job = db.run([sql](SQLite::Database &c) { c.exec(sql); });
+    await(job);
+}
+
+// A profile of `buttons` buttons on pages of 25, with folders and phrases, as a backup document.
+QByteArray largeBackup(int buttons)
+{
+    Json doc = {{"format", "zorvi-profile"}, {"version", 1}, {"exportedAt", "2025-03-01T14:05:09.123"},
+                {"profile", {{"id", "p"}, {"name", "Large"}, {"languageCode", "en"}}}};
+    doc["boards"] = Json::array({{{"id", "b"}, {"profileId", "p"}, {"name", "Main"}, {"rootPageId", "page0"}}});
+    doc["pages"] = Json::array();
+    doc["buttons"] = Json::array();
+    doc["phrases"] = Json::array();
+    const int pages = (buttons + 24) / 25;
+    for (int p = 0; p < pages; ++p)
+        doc["pages"].push_back({{"id", "page" + std::to_string(p)}, {"boardId", "b"}, {"name", "Page " + std::to_string(p)}});
+    for (int i = 0; i < buttons; ++i) {
+        const bool folder = i % 25 == 0;
+        doc["buttons"].push_back({{"id", "k" + std::to_string(i)}, {"pageId", "page" + std::to_string(i / 25)},
+                                  {"row", (i % 25) / 5}, {"col", i % 5}, {"label", "word " + std::to_string(i)},
+                                  {"speakText", ""}, {"symbolPath", "assets/symbols/mulberry/1F600.svg"},
+                                  {"colorKey", "noun"}, {"kind", folder ? "folder" : "word"},
+                                  {"targetPageId", folder ? Json("page" + std::to_string((i / 25 + 1) % pages)) : Json()},
+                                  {"hidden", false}, {"minLevel", 0}});
+    }
+    for (int i = 0; i < 50; ++i)
+        doc["phrases"].push_back({{"id", "f" + std::to_string(i)}, {"profileId", "p"}, {"textContent", "phrase"}, {"sortOrder", i}});
+    return QByteArray::fromStdString(doc.dump());
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+} // namespace
+
+class TestTool : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void usageErrors_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("help") << QStringList{"--help"} << 0;
+        QTest::newRow("nothing") << QStringList{} << 2;
+        QTest::newRow("unknown command") << QStringList{"frobnicate"} << 2;
+        QTest::newRow("unknown option") << QStringList{"--colour", "profiles"} << 2;
+        QTest::newRow("missing file") << QStringList{"export-backup", "some-id"} << 2;
+        QTest::newRow("extra argument") << QStringList{"profiles", "more"} << 2;
+        QTest::newRow("database without file") << QStringList{"profiles", "--database"} << 2;
+    }
+
+    void usageErrors()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        const Run run = runTool(arguments);
+        QCOMPARE(run.exitCode, exitCode);
+        const QString &usage = exitCode == 0 ? run.out : run.err;
+        QVERIFY2(usage.contains("Usage: zorvi-aac-tool [--database FILE] COMMAND"), qPrintable(run.err));
+    }
+
+    void listsExportsAndImports()
+    {
+        QTemporaryDir dir;
+        const QString db = dir.filePath("other.sqlite");
+        exec(db, "INSERT INTO profiles (id, name, language_code, created_at) VALUES ('new', 'Zweite', 'de', 2000);"
+                 "INSERT INTO profiles (id, name, language_code, created_at) VALUES ('old', 'Erste Ärztin', 'fi', 1000);"
+                 "INSERT INTO boards VALUES ('b', 'old', 'Main', 'pg', 1000);"
+                 "INSERT INTO pages VALUES ('pg', 'b', 'Home');"
+                 "INSERT INTO board_buttons (id, page_id, row, col, label) VALUES ('k', 'pg', 0, 0, 'hei');");
+
+        Run run = runTool({"--database", db, "profiles"});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out, QStringLiteral("old\tErste Ärztin\tfi\nnew\tZweite\tde\n"));
+
+        const QString file = dir.filePath("old.zorvi.json");
+        run = runTool({"export-backup", "old", file, "--database", db});
+        QCOMPARE(run.exitCode, 0);
+        QFile exported(file);
+        QVERIFY(exported.open(QIODevice::ReadOnly));
+        QVERIFY(exported.readAll().startsWith("{\n  \"format\": \"zorvi-profile\",\n"));
+
+        run = runTool({"--database", db, "import-backup", file});
+        QCOMPARE(run.exitCode, 0);
+        const QString id = run.out.trimmed().split('\n').last();
+        QVERIFY(QUuid::fromString(id).version() == QUuid::Random);
+        run = runTool({"--database", db, "profiles"});
+        QVERIFY(run.out.endsWith(id + "\tErste Ärztin\tfi\n"));
+
+        // A database that does not exist yet is created, upgraded and left without profiles.
+        run = runTool({"--database", dir.filePath("fresh.sqlite"), "profiles"});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out, QString());
+    }
+
+    void failuresSayWhatWasWrong_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("file not found") << QStringList{"import-backup", "absent.json"} << QByteArray() << "File not found";
+        QTest::newRow("not JSON") << QStringList{"import-backup", "in.json"} << QByteArray("{oops") << "Not JSON";
+        QTest::newRow("not a profile file") << QStringList{"import-backup", "in.json"} << QByteArray(R"({"format": 1})")
+                                            << "Not a Zorvi profile file";
+        QTest::newRow("member missing")
+            << QStringList{"import-backup", "in.json"}
+            << QByteArray(R"({"format": "zorvi-profile", "profile": {}, "boards": [], "pages": [], "phrases": []})")
+            << "The member \"buttons\" is missing";
+        QTest::newRow("member mistyped")
+            << QStringList{"import-backup", "in.json"}
+            << QByteArray(R"({"format": "zorvi-profile", "profile": {"gridRows": "4"}, "boards": [], "pages": [], "buttons": [], "phrases": []})")
+            << "The member \"profile.gridRows\" must be a whole number";
+        QTest::newRow("unknown profile") << QStringList{"export-backup", "nobody", "out.json"} << QByteArray()
+                                         << "No profile with id nobody";
+        QTest::newRow("unwritable output") << QStringList{"export-backup", "p", "no/such/folder/out.json"} << QByteArray()
+                                           << "Cannot write";
+    }
+
+    void failuresSayWhatWasWrong()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString db = dir.filePath("zorvi_aac.sqlite");
+        exec(db, "INSERT INTO profiles (id, name) VALUES ('p', 'Kid')");
+        if (!content.isEmpty())
+            writeFile(dir.filePath("in.json"), content);
+        for (QString &argument : arguments)
+            if (argument.endsWith(".json"))
+                argument = dir.filePath(argument);
+
+        const Run run = runTool(QStringList{"--database", db} + arguments);
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.startsWith("zorvi-aac-tool: ") && run.err.contains(reason), qPrintable(run.err));
+        QCOMPARE(run.err.count('\n'), 1);
+        QCOMPARE(runTool({"--database", db, "profiles"}).out, QStringLiteral("p\tKid\tde\n"));
+        QVERIFY(!QFileInfo::exists(dir.filePath("out.json")));
+    }
+
+    // kill -9 at random instants of an import: the file is always consistent, and a profile is
+    // there whole or not at all.
+    void killedImportsLeaveNoTrace()
+    {
+        QTemporaryDir dir;
+        const QString db = dir.filePath("zorvi_aac.sqlite");
+        const QString backup = dir.filePath("large.zorvi.json");
+        constexpr int buttonCount = 4000;
+        writeFile(backup, largeBackup(buttonCount));
+        exec(db, "INSERT INTO profiles (id, name) VALUES ('kept', 'Kept')");
+
+        // One import to its end gives the time span to kill in.
+        QElapsedTimer timer;
+        timer.start();
+        QCOMPARE(runTool({"--database", db, "import-backup", backup}).exitCode, 0);
+        const qint64 span = timer.elapsed();
+
+        int completed = 1;
+        const int kills = qEnvironmentVariableIntValue("ZORVI_CRASH_KILLS") > 0 ? qEnvironmentVariableIntValue("ZORVI_CRASH_KILLS") : 20;
+        for (int i = 0; i < kills; ++i) {
+            QProcess process;
+            process.start(QStringLiteral(ZORVI_TOOL), {"--database", db, "import-backup", backup});
+            QVERIFY(process.waitForStarted());
+            const int delay = QRandomGenerator::global()->bounded(int(span) + 1);
+            if (!process.waitForFinished(delay)) {
+                process.kill(); // SIGKILL
+                process.waitForFinished();
+            }
+            if (process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0)
+                ++completed;
+
+            SQLite::Database check(db.toStdString(), SQLite::OPEN_READWRITE);
+            QCOMPARE(QString::fromStdString(check.execAndGet("PRAGMA integrity_check").getString()), QStringLiteral("ok"));
+            SQLite::Statement profiles(check, "SELECT p.id, (SELECT COUNT(*) FROM board_buttons k JOIN pages g ON g.id = k.page_id "
+                                              "JOIN boards b ON b.id = g.board_id WHERE b.profile_id = p.id), "
+                                              "(SELECT COUNT(*) FROM phrases f WHERE f.profile_id = p.id) FROM profiles p WHERE p.id <> 'kept'");
+            int imported = 0;
+            while (profiles.executeStep()) {
+                ++imported;
+                QCOMPARE(profiles.getColumn(1).getInt(), buttonCount);
+                QCOMPARE(profiles.getColumn(2).getInt(), 50);
+            }
+            // A kill between the commit and the exit leaves a whole profile the run could not report.
+            QVERIFY(imported == completed || imported == completed + 1);
+            completed = imported;
+        }
+        qInfo("%d kills over %lld ms, %d imports completed", kills, span, completed);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTool)
+#include "tst_tool.moc"
