@@ -150,7 +150,7 @@ void rawInsert(benchmark::State &state)
                 f.reset();
             }
         });
-        QCoro::waitFor(job);
+        job.waitForFinished();
     }
 }
 
