@@ -14,6 +14,8 @@ void configureApplication()
 {
     QGuiApplication::setOrganizationName(QStringLiteral("Zorvi"));
     QGuiApplication::setApplicationName(QStringLiteral("Zorvi AAC"));
+    // The installed menu entry; desktops match the window to it (and to its icon) by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.zorvi_aac.ZorviAAC"));
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/icon/logo_mark.svg")));
     QQuickStyle::setStyle(QStringLiteral("Material"));
     installAccessibleActions();
