@@ -14,6 +14,7 @@
 #include "features/keyboard/prediction_service.h"
 #include "features/phrases/phrases.h"
 #include "features/shared/shell_state.h"
+#include "features/settings/settings_state.h"
 #include "features/talker/board_state.h"
 #include "features/talker/sentence.h"
 #include "features/talker/tts_service.h"
@@ -217,6 +218,13 @@ QString AppProviders::documentsFolder()
     if (m_overrides.documentsFolder)
         return *m_overrides.documentsFolder;
     return QFileInfo(databaseProvider().filePath()).absolutePath();
+}
+
+SettingsState *AppProviders::settingsProvider()
+{
+    if (!m_settings)
+        m_settings = new SettingsState(*activeProfileProvider(), *ttsProvider(), *localizations(), this);
+    return m_settings;
 }
 
 QUrl AppProviders::documentationUrl(const QString &languageCode)

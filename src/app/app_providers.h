@@ -27,6 +27,7 @@ class EditModeState;
 class PinService;
 class SymbolIndex;
 class SentenceNotifier;
+class SettingsState;
 class TtsEngine;
 class TtsService;
 class AppLocalizations;
@@ -51,6 +52,7 @@ class AppProviders : public QObject {
     Q_MOC_INCLUDE("features/keyboard/keyboard_service.h")
     Q_MOC_INCLUDE("features/phrases/phrases.h")
     Q_MOC_INCLUDE("features/shared/shell_state.h")
+    Q_MOC_INCLUDE("features/settings/settings_state.h")
     QML_NAMED_ELEMENT(Providers)
     QML_SINGLETON
     Q_PROPERTY(zorvi::ActiveProfileNotifier *activeProfile READ activeProfileProvider CONSTANT)
@@ -66,6 +68,7 @@ class AppProviders : public QObject {
     Q_PROPERTY(zorvi::KeyboardService *keyboard READ keyboardProvider CONSTANT)
     Q_PROPERTY(zorvi::PhrasesState *phrases READ phrasesProvider CONSTANT)
     Q_PROPERTY(zorvi::ShellState *shell READ shellProvider CONSTANT)
+    Q_PROPERTY(zorvi::SettingsState *settings READ settingsProvider CONSTANT)
     Q_PROPERTY(QString systemLanguage READ systemLanguage CONSTANT)
     Q_PROPERTY(QString languageCode READ languageCode NOTIFY languageChanged)
     Q_PROPERTY(bool rightToLeft READ isRightToLeft NOTIFY languageChanged)
@@ -121,6 +124,8 @@ public:
     ShareFacility &shareProvider();
     // The user's documents folder, where the database and the automatic backups live.
     QString documentsFolder();
+    // The settings sheet's writes and its voice lists (one per language, fetched once).
+    SettingsState *settingsProvider();
 
     // The documentation page for a language: "docs/<code>/index.html" under the documentation
     // site for a catalogue language, "docs/" otherwise.
@@ -175,6 +180,7 @@ private:
     PhrasesState *m_phrases = nullptr;
     ShellState *m_shell = nullptr;
     std::unique_ptr<ShareFacility> m_share;
+    SettingsState *m_settings = nullptr;
     std::unique_ptr<QTranslator> m_toolkitTranslator;
     QString m_languageCode;
 };

@@ -16,8 +16,41 @@ FocusScope {
     required property var profile
     property bool inEditMode: false
     // The row offered by scanning (framed), and with it the column of the offered button.
-    property int scanRow: -1
-    property int scanCol: -1
+    property int scanRow: scan.scanning ? scan.scanRow : -1
+    property int scanCol: scan.scanning && scan.inRow ? scan.scanCol : -1
+
+    // Switch scanning: Space steps, Enter selects, Escape goes back to the rows. Taken before
+    // the focused item sees them, but never from a text field or under a dialog; repeats are
+    // ignored.
+    ScanState {
+        id: scan
+        objectName: "scanState"
+        board: grid.board
+        profile: Providers.activeProfile
+        editMode: Providers.editMode
+        tts: Providers.tts
+    }
+    readonly property var focusedItem: Window.activeFocusItem
+    readonly property bool textFocused: !!focusedItem && (focusedItem instanceof TextInput || focusedItem instanceof TextEdit)
+    readonly property bool scanKeys: scan.scanning && grid.visible && !textFocused
+    Shortcut {
+        sequences: ["Space"]
+        enabled: grid.scanKeys
+        autoRepeat: false
+        onActivated: scan.next()
+    }
+    Shortcut {
+        sequences: ["Return", "Enter", "Select"]
+        enabled: grid.scanKeys
+        autoRepeat: false
+        onActivated: scan.select()
+    }
+    Shortcut {
+        sequence: "Escape"
+        enabled: grid.scanKeys
+        autoRepeat: false
+        onActivated: scan.back()
+    }
 
     readonly property int rows: board.rows
     readonly property int columns: board.columns
@@ -174,6 +207,8 @@ FocusScope {
             showLabels: grid.profile.showLabels
             acceptDelayMs: grid.inEditMode ? 0 : grid.profile.acceptDelayMs
             highlighted: grid.scanCol >= 0 && tile.record.row === grid.scanRow && tile.record.col === grid.scanCol
+            // A screen reader follows the scan: the offered tile takes the focus.
+            onHighlightedChanged: if (highlighted && !grid.textFocused) forceActiveFocus()
             activeFocusOnTab: tile.cellRow === grid.focusRow && tile.cellCol === grid.focusCol
             onActiveFocusChanged: if (tile.activeFocus) { grid.focusRow = tile.cellRow; grid.focusCol = tile.cellCol }
             insetEnd: grid.inEditMode && grid.controlsAtSide ? grid.controlSize : 0

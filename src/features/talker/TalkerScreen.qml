@@ -34,6 +34,7 @@ Page {
     Component { id: editorDialog; ButtonEditorDialog {} }
     Component { id: keyboardScreen; KeyboardScreen {} }
     Component { id: phrasesScreen; PhrasesScreen {} }
+    Component { id: settingsSheet; SettingsSheet { onClosed: destroy() } }
 
     // A board edit that could not be written says why.
     Connections {
@@ -108,6 +109,15 @@ Page {
                 ToolTip.text: Providers.l10n.documentation
                 Accessible.name: Providers.l10n.documentation
                 onClicked: Providers.openDocumentation()
+            }
+            ToolButton {
+                objectName: "settingsButton"
+                icon.source: "qrc:/assets/icon/gear.svg"
+                icon.color: ZorviColors.onSurface
+                ToolTip.visible: hovered
+                ToolTip.text: Providers.l10n.settings
+                Accessible.name: Providers.l10n.settings
+                onClicked: settingsSheet.createObject(screen).open()
             }
             ToolButton {
                 objectName: "editModeButton"
