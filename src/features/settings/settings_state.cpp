@@ -4,6 +4,8 @@
 #include "l10n/app_localizations.h"
 #include "profile/active_profile.h"
 
+#include <QCoroFuture>
+#include <QtConcurrent/QtConcurrentRun>
 #include <cmath>
 
 namespace zorvi {
@@ -55,8 +57,11 @@ VoiceList *SettingsState::voices(const QString &languageCode)
 QCoro::Task<void> SettingsState::fetchVoices(QString languageCode, QPointer<VoiceList> list)
 {
     try {
-        auto job = m_tts.voicesFor(languageCode);
-        QList<TtsVoice> voices = co_await std::move(job);
+        // Thousands of installed voices take a while to rank: that runs off the UI thread.
+        auto rawJob = m_tts.rohStimmen();
+        const QVariant raw = co_await std::move(rawJob);
+        auto rankJob = QtConcurrent::run([raw, languageCode] { return TtsService::rankVoices(raw, languageCode); });
+        QList<TtsVoice> voices = co_await rankJob;
         if (list)
             list->setVoices(std::move(voices));
     } catch (const std::exception &e) {
