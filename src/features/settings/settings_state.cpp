@@ -58,7 +58,7 @@ QCoro::Task<void> SettingsState::fetchVoices(QString languageCode, QPointer<Voic
 {
     try {
         // Thousands of installed voices take a while to rank: that runs off the UI thread.
-        auto rawJob = m_tts.rohStimmen();
+        auto rawJob = m_tts.rawVoices();
         const QVariant raw = co_await std::move(rawJob);
         auto rankJob = QtConcurrent::run([raw, languageCode] { return TtsService::rankVoices(raw, languageCode); });
         QList<TtsVoice> voices = co_await rankJob;

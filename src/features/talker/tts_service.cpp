@@ -91,7 +91,7 @@ QCoro::Task<void> TtsService::fetchVoices()
         caller.resume();
 }
 
-QCoro::Task<QVariant> TtsService::rohStimmen()
+QCoro::Task<QVariant> TtsService::rawVoices()
 {
     prefetchVoices();
     const QVariant voices = co_await VoiceListAwaiter{this};
@@ -101,7 +101,7 @@ QCoro::Task<QVariant> TtsService::rohStimmen()
 QCoro::Task<QList<TtsVoice>> TtsService::voicesFor(QString languageCode)
 {
     QPointer<TtsService> self(this);
-    const QVariant raw = co_await rohStimmen();
+    const QVariant raw = co_await rawVoices();
     if (!self)
         co_return {};
     // Ranking thousands of voices on every press would cost more than the press itself.

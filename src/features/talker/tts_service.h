@@ -55,7 +55,7 @@ public:
     // The installed voices as the engine lists them. The engine is asked once per process; every
     // caller that comes while the listing runs waits for that one answer, and callers resume in
     // the order they came.
-    QCoro::Task<QVariant> rohStimmen();
+    QCoro::Task<QVariant> rawVoices();
     // Starts listing the installed voices now (at start-up), so the first press finds them.
     void prefetchVoices();
     bool voicesListed() const { return m_voices.has_value(); }

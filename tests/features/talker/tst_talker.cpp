@@ -725,7 +725,7 @@ private Q_SLOTS:
         if (!QFile::exists("/usr/bin/speech-dispatcher"))
             QSKIP("speech-dispatcher is not installed");
         TtsService tts{std::make_unique<QtTtsEngine>()};
-        if (await(tts.rohStimmen()).toList().isEmpty())
+        if (await(tts.rawVoices()).toList().isEmpty())
             QSKIP("speech-dispatcher is installed but did not answer");
         const auto english = await(tts.voicesFor("en"));
         const auto german = await(tts.voicesFor("de"));
