@@ -55,12 +55,16 @@ Page {
 
             ToolButton {
                 objectName: "homeButton"
+                // A click leaves the keyboard focus on the board, so Space and Enter (and
+                // switches) keep working there; Tab still reaches the button.
+                focusPolicy: Qt.TabFocus
                 visible: !screen.board.onRootPage
                 icon.source: "qrc:/assets/icon/home.svg"
                 icon.color: ZorviColors.onSurface
                 ToolTip.visible: hovered
                 ToolTip.text: Providers.l10n.goHome
                 Accessible.name: Providers.l10n.goHome
+                Accessible.onPressAction: screen.board.goHome()
                 onClicked: screen.board.goHome()
             }
             Item {
@@ -103,11 +107,13 @@ Page {
             }
             ToolButton {
                 objectName: "documentationButton"
+                focusPolicy: Qt.TabFocus
                 icon.source: "qrc:/assets/icon/book.svg"
                 icon.color: ZorviColors.onSurface
                 ToolTip.visible: hovered
                 ToolTip.text: Providers.l10n.documentation
                 Accessible.name: Providers.l10n.documentation
+                Accessible.onPressAction: Providers.openDocumentation()
                 onClicked: Providers.openDocumentation()
             }
             ToolButton {
@@ -121,11 +127,13 @@ Page {
             }
             ToolButton {
                 objectName: "editModeButton"
+                focusPolicy: Qt.TabFocus
                 icon.source: screen.editing ? "qrc:/assets/icon/lock_open.svg" : "qrc:/assets/icon/lock.svg"
                 icon.color: ZorviColors.onSurface
                 ToolTip.visible: hovered
                 ToolTip.text: screen.editing ? Providers.l10n.exitEditMode : Providers.l10n.editMode
                 Accessible.name: ToolTip.text
+                Accessible.onPressAction: screen.toggleEditMode()
                 onClicked: screen.toggleEditMode()
             }
         }

@@ -12,6 +12,8 @@
 #include <QCoroFuture>
 #include <QFile>
 #include <QPromise>
+#include <QAccessible>
+#include <QPointingDevice>
 #include <QQmlApplicationEngine>
 #include <cmath>
 #include <QQuickItem>
@@ -190,6 +192,37 @@ QQuickWindow *showMainView(QQmlApplicationEngine &engine, AppProviders &provider
     if (!QTest::qWaitForWindowActive(window))
         return nullptr;
     return window;
+// The real root view over a Talker, shown and exposed, for pointer, touch and key events.
+struct Screen {
+    QQmlApplicationEngine engine;
+    QQuickWindow *window = nullptr;
+
+    explicit Screen(Talker &t)
+    {
+        window = loadMainView(engine, t.providers);
+        if (!window || !QTest::qWaitForWindowExposed(window))
+            qFatal("the talker screen did not show");
+        QTRY_VERIFY(item("boardGrid")->isVisible());
+    }
+
+    QQuickItem *item(const char *name) const
+    {
+        QQuickItem *found = findItem(window->contentItem(), name);
+        if (!found)
+            qFatal("no item %s on the talker screen", name);
+        return found;
+    }
+
+    // A point of an item in window coordinates; (0.5, 0.5) is its centre.
+    QPoint at(QQuickItem *item, qreal fx = 0.5, qreal fy = 0.5) const
+    {
+        return item->mapToScene(QPointF(item->width() * fx, item->height() * fy)).toPoint();
+    }
+};
+
+int speakCalls(const RecordingTtsEngine &engine, const QString &text)
+{
+    return int(engine.calls.count("speak:" + text));
 }
 
 } // namespace
@@ -717,6 +750,184 @@ private Q_SLOTS:
         QCOMPARE(spoken, words);
         QCOMPARE(engine->log.calls.count("listVoices"), 1);
         QCOMPARE(engine->log.calls.count("setVoice:Alex|en_US"), 1);
+    // A tap anywhere on the sentence speaks it whole: on a word or on the space after the words,
+    // short or held, with the mouse or a finger. Dragging scrolls a long sentence and says nothing.
+    void tappingTheSentenceSpeaksIt()
+    {
+        Talker t;
+        Screen s(t);
+        for (const char *word : {"I", "want", "apple", "juice"})
+            t.sentence().add({word, word, ""});
+        const QString text = QStringLiteral("I want apple juice");
+        QQuickItem *area = s.item("sentenceArea");
+        QQuickItem *items = s.item("sentenceItems");
+        QTRY_COMPARE(items->property("count").toInt(), 4);
+        QQuickItem *firstWord = nullptr;
+        QMetaObject::invokeMethod(items, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, firstWord), Q_ARG(int, 0));
+        QVERIFY(firstWord);
+
+        const QList<std::pair<const char *, QPoint>> places = {
+            {"on a word", s.at(firstWord)}, {"after the words", s.at(area, 0.9)}, {"at the edge", s.at(area, 0.005, 0.1)}};
+        for (const auto &[where, point] : places) {
+            for (int hold : {0, 80}) {
+                t.engine->calls.clear();
+                QTest::mousePress(s.window, Qt::LeftButton, {}, point);
+                if (hold)
+                    QTest::qWait(hold);
+                QTest::mouseRelease(s.window, Qt::LeftButton, {}, point);
+                QTRY_VERIFY2(speakCalls(*t.engine, text) == 1, qPrintable(QString("%1, held %2 ms").arg(where).arg(hold)));
+            }
+            t.engine->calls.clear();
+            static QPointingDevice *finger = QTest::createTouchDevice();
+            QTest::touchEvent(s.window, finger).press(0, point);
+            QTest::touchEvent(s.window, finger).release(0, point);
+            QTRY_VERIFY2(speakCalls(*t.engine, text) == 1, where);
+        }
+        QCOMPARE(t.sentence().count(), 4); // speaking leaves the sentence as it is
+    }
+
+    // A long sentence follows a finger or the mouse wheel sideways; neither speaks.
+    void longSentenceScrollsSideways_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("left to right") << "en_US";
+        QTest::newRow("right to left") << "ar_SA";
+    }
+
+    void longSentenceScrollsSideways()
+    {
+        QFETCH(QString, locale);
+        Talker t{QLocale(locale)};
+        Screen s(t);
+        QQuickItem *area = s.item("sentenceArea");
+        QQuickItem *items = s.item("sentenceItems");
+        for (int i = 0; i < 60; ++i)
+            t.sentence().add({"word", "word", ""});
+        QTRY_VERIFY(items->property("contentWidth").toReal() > items->width() + 400);
+        QTest::qWait(50);
+        t.engine->calls.clear();
+        const auto contentX = [&] { return items->property("contentX").toReal(); };
+
+        // The newest word is in view, so the earlier ones lie towards the start edge: the
+        // finger moves towards the end edge to bring them in.
+        const int towardsEnd = locale == "ar_SA" ? -1 : 1;
+        const qreal before = contentX();
+        QPoint point = s.at(area, 0.5);
+        QTest::mousePress(s.window, Qt::LeftButton, {}, point);
+        for (int step = 0; step < 10; ++step) {
+            point.rx() += 25 * towardsEnd;
+            QTest::mouseMove(s.window, point, 16);
+        }
+        QTest::mouseRelease(s.window, Qt::LeftButton, {}, point, 16);
+        QVERIFY2(std::abs(contentX() - (before - 250 * towardsEnd)) < 30,
+                 qPrintable(QString("%1 -> %2").arg(before).arg(contentX())));
+
+        const qreal dragged = contentX();
+        QWheelEvent wheel(QPointF(s.at(area)), QPointF(s.window->mapToGlobal(s.at(area))), QPoint(), QPoint(0, 120 * towardsEnd),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QGuiApplication::sendEvent(s.window, &wheel);
+        QTRY_VERIFY(std::abs(contentX() - (dragged - 120 * towardsEnd)) < 1);
+        QCOMPARE(speakCalls(*t.engine, t.sentence().sentenceText()), 0);
+    }
+
+    // Once the sentence is longer than the bar, the newest word is in view, in either direction.
+    void newestWordStaysInView_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("left to right") << "en_US";
+        QTest::newRow("right to left") << "ar_SA";
+    }
+
+    void newestWordStaysInView()
+    {
+        QFETCH(QString, locale);
+        Talker t{QLocale(locale)};
+        Screen s(t);
+        QQuickItem *items = s.item("sentenceItems");
+        const auto newestInView = [&] {
+            const int count = items->property("count").toInt();
+            QQuickItem *newest = nullptr;
+            QMetaObject::invokeMethod(items, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, newest), Q_ARG(int, count - 1));
+            if (!newest)
+                return false;
+            const QRectF inView = newest->mapRectToItem(items, QRectF(0, 0, newest->width(), newest->height()));
+            return count == t.sentence().count() && inView.left() >= -0.5 && inView.right() <= items->width() + 0.5;
+        };
+        for (int i = 0; i < 30; ++i) {
+            t.sentence().add({QString("w%1").arg(i), "w", ""});
+            QTRY_VERIFY2(newestInView(), qPrintable(QString("word %1").arg(i)));
+        }
+        QVERIFY(items->property("contentWidth").toReal() > items->width());
+        t.sentence().removeLast();
+        QTRY_VERIFY(newestInView());
+    }
+
+    // After a click, Space and Enter go to the board again, not to the control clicked last;
+    // Tab still reaches every control.
+    void clickedControlsLeaveTheKeysToTheBoard()
+    {
+        Talker t;
+        Screen s(t);
+        for (const char *word : {"I", "want", "juice"})
+            t.sentence().add({word, word, ""});
+        QQuickItem *deleteLast = s.item("deleteLastWord");
+        QTest::mouseClick(s.window, Qt::LeftButton, {}, s.at(deleteLast));
+        QCOMPARE(t.sentence().count(), 2);
+        QVERIFY(!deleteLast->hasActiveFocus());
+        QTest::keyClick(s.window, Qt::Key_Space);
+        QTest::keyClick(s.window, Qt::Key_Return);
+        QCOMPARE(t.sentence().count(), 2);
+
+        QTest::mouseClick(s.window, Qt::LeftButton, {}, s.at(s.item("documentationButton")));
+        QCOMPARE(t.opened.size(), 1);
+        QTest::keyClick(s.window, Qt::Key_Space);
+        QTest::keyClick(s.window, Qt::Key_Return);
+        QCOMPARE(t.opened.size(), 1);
+
+        QStringList reached;
+        for (int i = 0; i < 120; ++i) {
+            QTest::keyClick(s.window, Qt::Key_Tab);
+            if (QQuickItem *focused = s.window->activeFocusItem())
+                reached << focused->objectName();
+        }
+        for (const char *name : {"documentationButton", "editModeButton", "sentenceArea", "deleteLastWord", "clearSentence"})
+            QVERIFY2(reached.contains(name), name);
+        // From the keyboard, the sentence speaks with Space or Enter.
+        s.item("sentenceArea")->forceActiveFocus(Qt::TabFocusReason);
+        t.engine->calls.clear();
+        QTest::keyClick(s.window, Qt::Key_Space);
+        QTest::keyClick(s.window, Qt::Key_Return);
+        QCOMPARE(speakCalls(*t.engine, "I want"), 2);
+    }
+
+    // Screen readers read the words of the sentence; its press action and the lock's act like a tap.
+    void sentenceAndLockThroughTheAccessibilityTree()
+    {
+        Talker t;
+        Screen s(t);
+        QAccessibleInterface *sentence = QAccessible::queryAccessibleInterface(s.item("sentenceArea"));
+        QVERIFY(sentence);
+        QCOMPARE(sentence->text(QAccessible::Name), QStringLiteral("Speak sentence"));
+        QCOMPARE(sentence->role(), QAccessible::Button);
+        t.sentence().add({"I", "I", ""});
+        t.sentence().add({"juice", "apple juice", ""});
+        QTRY_COMPARE(sentence->text(QAccessible::Description), QStringLiteral("I juice"));
+        t.engine->calls.clear();
+        sentence->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_COMPARE(speakCalls(*t.engine, "I apple juice"), 1);
+        QAccessible::queryAccessibleInterface(s.item("deleteLastWord"))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(t.sentence().count(), 1);
+        QAccessible::queryAccessibleInterface(s.item("clearSentence"))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(t.sentence().count(), 0);
+        QTRY_COMPARE(sentence->text(QAccessible::Description), QString());
+        QAccessible::queryAccessibleInterface(s.item("documentationButton"))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(t.opened.size(), 1);
+
+        QAccessibleInterface *lock = QAccessible::queryAccessibleInterface(s.item("editModeButton"));
+        QVERIFY(lock && lock->actionInterface());
+        QVERIFY(lock->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        lock->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_VERIFY(s.window->findChild<QObject *>("pinField"));
     }
 
     // The platform's engine, where speech-dispatcher is installed.
