@@ -6,10 +6,12 @@ import Zorvi
 // Adds a word ("Card") or a folder in an empty cell. A blank label creates nothing.
 Dialog {
     id: dialog
+    objectName: "addDialog"
 
     required property int row
     required property int col
-    property bool folder: false
+    // The choice: a folder, or a word ("Card") as at first.
+    readonly property bool folder: folderChip.checked
 
     title: Providers.l10n.addNew
     modal: true
@@ -23,6 +25,8 @@ Dialog {
             Layout.fillWidth: true
             wrapMode: Text.Wrap
         }
+        // One of two: a click on the chip already chosen keeps it chosen.
+        ButtonGroup { id: kinds; exclusive: true }
         RowLayout {
             spacing: 8
             Button {
@@ -30,18 +34,18 @@ Dialog {
                 text: Providers.l10n.addTypeCard
                 icon.source: "qrc:/assets/icon/bubble.svg"
                 checkable: true
-                checked: !dialog.folder
+                checked: true
                 highlighted: checked
-                onClicked: dialog.folder = false
+                ButtonGroup.group: kinds
             }
             Button {
+                id: folderChip
                 objectName: "chooseFolder"
                 text: Providers.l10n.addTypeFolder
                 icon.source: "qrc:/assets/icon/folder.svg"
                 checkable: true
-                checked: dialog.folder
                 highlighted: checked
-                onClicked: dialog.folder = true
+                ButtonGroup.group: kinds
             }
         }
         TextField {

@@ -68,6 +68,12 @@ QList<SymbolEntry> entries(std::initializer_list<std::array<const char *, 3>> ro
     return list;
 }
 
+// A point of an item in window coordinates; (0.5, 0.5) is its centre.
+QPoint centreOf(QQuickItem *item, qreal fx = 0.5, qreal fy = 0.5)
+{
+    return item->mapToScene(QPointF(item->width() * fx, item->height() * fy)).toPoint();
+}
+
 QStringList filesOf(const SymbolIndex &index, const QString &query)
 {
     QStringList files;
@@ -651,6 +657,42 @@ private Q_SLOTS:
         QCOMPARE(child(editor, "editorLabel")->property("text").toString(), QStringLiteral("pear"));
         QVERIFY(child(editor, "editorSave")->property("enabled").toBool());
         QCOMPARE(e.buttonById(original.id).label, QString());
+    }
+
+    // The add dialog's chips: a click on the chip already chosen keeps it chosen, and switching
+    // keeps the label typed so far.
+    void addDialogChips()
+    {
+        Editing e;
+        QQmlApplicationEngine engine;
+        auto *window = loadMainView(engine, e.providers);
+        QVERIFY(window && QTest::qWaitForWindowExposed(window));
+        e.providers.editModeProvider()->setEnabled(true);
+        QMetaObject::invokeMethod(window->findChild<QObject *>("boardGrid"), "addRequested", Q_ARG(int, 6), Q_ARG(int, 0));
+        QObject *dialog = nullptr;
+        QTRY_VERIFY((dialog = window->findChild<QObject *>("addDialog")) && dialog->property("opened").toBool());
+        auto *popupItem = dialog->property("contentItem").value<QQuickItem *>()->parentItem();
+        QQuickItem *card = findItem(popupItem, "chooseCard");
+        QQuickItem *folder = findItem(popupItem, "chooseFolder");
+        QQuickItem *label = findItem(popupItem, "addLabel");
+        for (const char c : std::string("Toys"))
+            QTest::keyClick(window, c);
+        QCOMPARE(label->property("text").toString(), QStringLiteral("Toys"));
+
+        const auto chosen = [&] { return std::pair(card->property("checked").toBool(), folder->property("checked").toBool()); };
+        QCOMPARE(chosen(), std::pair(true, false));
+        QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(card));
+        QCOMPARE(chosen(), std::pair(true, false));
+        QVERIFY(!dialog->property("folder").toBool());
+        QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(folder));
+        QCOMPARE(chosen(), std::pair(false, true));
+        QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(folder));
+        QCOMPARE(chosen(), std::pair(false, true));
+        QVERIFY(dialog->property("folder").toBool());
+        QCOMPARE(label->property("text").toString(), QStringLiteral("Toys"));
+        QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(card));
+        QCOMPARE(chosen(), std::pair(true, false));
+        QVERIFY(!dialog->property("folder").toBool());
     }
 
     // A photo file that is gone draws nothing, on the tile and in the editor, and its path stays.
