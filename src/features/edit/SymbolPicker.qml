@@ -21,9 +21,15 @@ Page {
         Row {
             anchors.fill: parent
             ToolButton {
+                id: back
                 objectName: "pickerBack"
-                text: "\u2190"
-                font.pixelSize: 22
+                icon.source: "qrc:/assets/icon/arrow_back.svg"
+                icon.color: ZorviColors.onSurface
+                // Back points to the start edge: to the right in right to left.
+                transform: Scale {
+                    origin.x: back.width / 2
+                    xScale: back.LayoutMirroring.enabled ? -1 : 1
+                }
                 Accessible.name: Providers.l10n.cancel
                 onClicked: picker.StackView.view.pop()
             }

@@ -31,8 +31,8 @@ struct Editing {
     std::shared_ptr<MemoryPreferences> preferences = welcomedPreferences();
     AppProviders providers;
 
-    explicit Editing(std::function<QString()> symbolIndexText = {})
-        : providers(AppProviders::Overrides{dir.filePath("zorvi_aac.sqlite"), preferences, QLocale("en_US"),
+    explicit Editing(std::function<QString()> symbolIndexText = {}, const QLocale &system = QLocale("en_US"))
+        : providers(AppProviders::Overrides{dir.filePath("zorvi_aac.sqlite"), preferences, system,
                                             [] { return std::make_unique<RecordingTtsEngine>(); }, {},
                                             std::move(symbolIndexText)})
     {
@@ -72,6 +72,27 @@ QList<SymbolEntry> entries(std::initializer_list<std::array<const char *, 3>> ro
 QPoint centreOf(QQuickItem *item, qreal fx = 0.5, qreal fy = 0.5)
 {
     return item->mapToScene(QPointF(item->width() * fx, item->height() * fy)).toPoint();
+}
+
+// What an item looks like on screen.
+QImage lookOf(QQuickWindow *window, QQuickItem *item)
+{
+    const QRect rect = item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toAlignedRect();
+    return window->grabWindow().copy(rect).convertToFormat(QImage::Format_RGB32);
+}
+
+// The share of pixels that differ clearly between two pictures of the same size.
+double differenceOf(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return 1;
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            differing += std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))}) > 60;
+        }
+    return double(differing) / (a.width() * a.height());
 }
 
 QStringList filesOf(const SymbolIndex &index, const QString &query)
@@ -776,6 +797,46 @@ private Q_SLOTS:
         QTRY_VERIFY(editor->property("visible").toBool());
         QCOMPARE(editor->property("symbolPath").toString(), expected);
         QVERIFY(!findItem(window->contentItem(), "symbolPicker"));
+    }
+
+    // Icons that point along the line (back, backspace) are mirrored from right to left: each
+    // looks like its left-to-right picture seen in a mirror.
+    void directionalIconsFollowTheTextDirection()
+    {
+        QMap<QString, QImage> looks[2];
+        const char *locales[2] = {"en_US", "ar_SA"};
+        for (int i = 0; i < 2; ++i) {
+            Editing e({}, QLocale(locales[i]));
+            QQmlApplicationEngine engine;
+            auto *window = loadMainView(engine, e.providers);
+            QVERIFY(window && QTest::qWaitForWindowExposed(window));
+            QTRY_VERIFY(findItem(window->contentItem(), "boardGrid")->isVisible());
+            QTest::qWait(300); // past the colour transition
+            looks[i]["backspace"] = lookOf(window, findItem(window->contentItem(), "deleteLastWord"));
+
+            e.providers.editModeProvider()->setEnabled(true);
+            QMetaObject::invokeMethod(window->findChild<QObject *>("talkerScreen"), "editButton",
+                                      Q_ARG(QVariant, QVariant::fromValue(e.board().buttons().first())));
+            QObject *editor = nullptr;
+            QTRY_VERIFY((editor = window->findChild<QObject *>("buttonEditor")) && editor->property("opened").toBool());
+            QMetaObject::invokeMethod(findItem(editor->property("contentItem").value<QQuickItem *>()->parentItem(), "chooseSymbol"),
+                                      "clicked");
+            QQuickItem *picker = nullptr;
+            QTRY_VERIFY((picker = findItem(window->contentItem(), "symbolPicker")));
+            QQuickItem *back = findItem(picker, "pickerBack");
+            QTRY_VERIFY(back->isVisible() && !editor->property("visible").toBool());
+            QTest::qWait(100);
+            const bool atStartEdge = i == 0 ? back->mapToScene({}).x() < window->width() / 2
+                                            : back->mapToScene({}).x() > window->width() / 2;
+            QVERIFY(atStartEdge);
+            looks[i]["picker back"] = lookOf(window, back);
+        }
+        for (const QString &icon : looks[0].keys()) {
+            const QImage &leftToRight = looks[0][icon], &rightToLeft = looks[1][icon];
+            QVERIFY2(differenceOf(leftToRight, rightToLeft) > 0.02, qPrintable(icon + " does not point the other way"));
+            QVERIFY2(differenceOf(leftToRight.mirrored(true, false), rightToLeft) < 0.01,
+                     qPrintable(icon + QString(": %1").arg(differenceOf(leftToRight.mirrored(true, false), rightToLeft))));
+        }
     }
 
     // The lock asks for the PIN; a wrong one says so and leaves edit mode off.
