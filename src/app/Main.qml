@@ -35,6 +35,20 @@ ApplicationWindow {
         snackTimer.restart()
     }
 
+    // Creates a dialog or page from a QML file of this module (or from a Component). One that
+    // cannot load, say for a module missing on this system, is reported with one message (the
+    // reason goes to the log) instead of failing silently or taking the application down.
+    // Returns the new object, or null.
+    function createView(source, parent, properties) {
+        const component = typeof source === "string" ? Qt.createComponent(source) : source
+        const view = component.status === Component.Ready ? component.createObject(parent, properties || {}) : null
+        if (!view) {
+            console.warn(component.errorString())
+            showMessage(Providers.l10n.openFailed)
+        }
+        return view
+    }
+
     StackView {
         id: navigation
         objectName: "navigation"

@@ -261,15 +261,11 @@ QString AppProviders::photoFolder()
     return QFileInfo(databaseProvider().filePath()).dir().filePath(QStringLiteral("Zorvi AAC photos"));
 }
 
-QString AppProviders::importPhoto(const QUrl &picked)
+PhotoLibrary *AppProviders::photoLibraryProvider()
 {
-    try {
-        return zorvi::importPhoto(picked.isLocalFile() ? picked.toLocalFile() : picked.toString(), photoFolder());
-    } catch (const std::exception &e) {
-        if (QJSEngine *engine = qjsEngine(this))
-            engine->throwError(QString::fromUtf8(e.what()));
-        return {};
-    }
+    if (!m_photos)
+        m_photos = new PhotoLibrary(databaseProvider(), photoFolder(), this);
+    return m_photos;
 }
 
 void AppProviders::mirrorItem(QObject *item, bool rightToLeft)

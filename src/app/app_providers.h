@@ -24,6 +24,7 @@ class PhrasesState;
 class PredictionService;
 class ShellState;
 class EditModeState;
+class PhotoLibrary;
 class PinService;
 class SymbolIndex;
 class SentenceNotifier;
@@ -46,6 +47,7 @@ class AppProviders : public QObject {
     Q_MOC_INCLUDE("features/talker/board_state.h")
     Q_MOC_INCLUDE("features/edit/edit_providers.h")
     Q_MOC_INCLUDE("features/edit/symbol_index.h")
+    Q_MOC_INCLUDE("features/edit/photo_source.h")
     Q_MOC_INCLUDE("features/talker/sentence.h")
     Q_MOC_INCLUDE("features/talker/tts_service.h")
     Q_MOC_INCLUDE("features/keyboard/prediction_service.h")
@@ -69,6 +71,7 @@ class AppProviders : public QObject {
     Q_PROPERTY(zorvi::PhrasesState *phrases READ phrasesProvider CONSTANT)
     Q_PROPERTY(zorvi::ShellState *shell READ shellProvider CONSTANT)
     Q_PROPERTY(zorvi::SettingsState *settings READ settingsProvider CONSTANT)
+    Q_PROPERTY(zorvi::PhotoLibrary *photos READ photoLibraryProvider CONSTANT)
     Q_PROPERTY(QString systemLanguage READ systemLanguage CONSTANT)
     Q_PROPERTY(QString languageCode READ languageCode NOTIFY languageChanged)
     Q_PROPERTY(bool rightToLeft READ isRightToLeft NOTIFY languageChanged)
@@ -126,6 +129,8 @@ public:
     QString documentsFolder();
     // The settings sheet's writes and its voice lists (one per language, fetched once).
     SettingsState *settingsProvider();
+    // The copies of photos that buttons use, in the photo folder.
+    PhotoLibrary *photoLibraryProvider();
 
     // The documentation page for a language: "docs/<code>/index.html" under the documentation
     // site for a catalogue language, "docs/" otherwise.
@@ -134,10 +139,6 @@ public:
     Q_INVOKABLE static QUrl localFileUrl(const QString &path) { return QUrl::fromLocalFile(path); }
     // The application's own photo folder, beside the database in the user's documents.
     Q_INVOKABLE QString photoFolder();
-    // A picture the user picked, as a copy of at most 800 pixels' width in the photo folder (so
-    // the button keeps it when the original moves); "" when it cannot be read as an image. A copy
-    // that cannot be written is a JavaScript error with the reason.
-    Q_INVOKABLE QString importPhoto(const QUrl &picked);
     // Right to left for popups too: they live on the window's overlay, outside the mirrored tree.
     Q_INVOKABLE void mirrorItem(QObject *item, bool rightToLeft);
     // Opens the documentation page of the active profile's language.
@@ -181,6 +182,7 @@ private:
     ShellState *m_shell = nullptr;
     std::unique_ptr<ShareFacility> m_share;
     SettingsState *m_settings = nullptr;
+    PhotoLibrary *m_photos = nullptr;
     std::unique_ptr<QTranslator> m_toolkitTranslator;
     QString m_languageCode;
 };

@@ -75,6 +75,7 @@ class AppLocalizations : public QObject {
     Q_PROPERTY(QString onboardingBody READ onboardingBody NOTIFY languageChanged)
     Q_PROPERTY(QString onboardingStart READ onboardingStart NOTIFY languageChanged)
     Q_PROPERTY(QString onboardingTitle READ onboardingTitle NOTIFY languageChanged)
+    Q_PROPERTY(QString openFailed READ openFailed NOTIFY languageChanged)
     Q_PROPERTY(QString openFolder READ openFolder NOTIFY languageChanged)
     Q_PROPERTY(QString phrasesEmpty READ phrasesEmpty NOTIFY languageChanged)
     Q_PROPERTY(QString phrasesTitle READ phrasesTitle NOTIFY languageChanged)
@@ -186,6 +187,7 @@ public:
     QString onboardingBody() const { return text(QStringLiteral("onboardingBody")); }
     QString onboardingStart() const { return text(QStringLiteral("onboardingStart")); }
     QString onboardingTitle() const { return text(QStringLiteral("onboardingTitle")); }
+    QString openFailed() const { return text(QStringLiteral("openFailed")); }
     QString openFolder() const { return text(QStringLiteral("openFolder")); }
     QString phrasesEmpty() const { return text(QStringLiteral("phrasesEmpty")); }
     QString phrasesTitle() const { return text(QStringLiteral("phrasesTitle")); }

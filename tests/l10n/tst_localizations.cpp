@@ -131,7 +131,7 @@ private Q_SLOTS:
 
         int letters = 0, inOwnScript = 0, differing = 0;
         const QStringList keys = messageKeys();
-        QCOMPARE(keys.size(), 99);
+        QCOMPARE(keys.size(), 100);
         for (const QString &key : keys) {
             const QString text = l10n.text(key);
             QVERIFY2(!text.trimmed().isEmpty(), qPrintable(code + " " + key));

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Dialogs
 import QtQuick.Layouts
 import Zorvi
 
@@ -13,6 +12,12 @@ Dialog {
     required property var button
     property string symbolPath: button.symbolPath
     property string colorKey: button.colorKey
+    // A photo is being read and copied.
+    property bool importing: false
+    // Pictures chosen while the editor is open. When it closes, the photo copies among them that
+    // no saved button uses are removed: after Cancel, or when another picture replaced them.
+    property var chosenPictures: []
+    property bool finished: false
 
     title: Providers.l10n.editButton
     modal: true
@@ -61,6 +66,11 @@ Dialog {
                     visible: dialog.symbolPath.startsWith("assets/")
                     source: visible ? dialog.symbolPath : ""
                 }
+                BusyIndicator {
+                    anchors.centerIn: parent
+                    running: dialog.importing
+                    visible: running
+                }
                 Image {
                     anchors.centerIn: parent
                     height: 80
@@ -88,7 +98,7 @@ Dialog {
                         flat: true
                         text: Providers.l10n.chooseSymbol
                         icon.source: "qrc:/assets/icon/image_search.svg"
-                        onClicked: dialog.pick(pickerComponent)
+                        onClicked: dialog.pick("SymbolPicker.qml")
                     }
                     Button {
                         id: camera
@@ -98,7 +108,7 @@ Dialog {
                         enabled: cameraProbe.available
                         text: Providers.l10n.takePhoto
                         icon.source: "qrc:/assets/icon/camera.svg"
-                        onClicked: dialog.pick(cameraComponent)
+                        onClicked: dialog.pick("CameraPage.qml")
                     }
                     Button {
                         id: galleryButton
@@ -106,7 +116,8 @@ Dialog {
                         flat: true
                         text: Providers.l10n.fromGallery
                         icon.source: "qrc:/assets/icon/photo.svg"
-                        onClicked: gallery.open()
+                        enabled: !dialog.importing
+                        onClicked: dialog.openGallery()
                     }
                     Button {
                         id: remove
@@ -220,25 +231,51 @@ Dialog {
         }
     }
 
-    FileDialog {
-        id: gallery
-        nameFilters: ["*.png *.jpg *.jpeg *.gif *.bmp *.webp"]
-        onAccepted: {
-            try {
-                const path = Providers.importPhoto(selectedFile)
-                if (path !== "")
-                    dialog.symbolPath = path
-            } catch (error) {
-                ApplicationWindow.window.showMessage(error.message)
-            }
+    function choosePicture(path) {
+        dialog.chosenPictures.push(path)
+        dialog.symbolPath = path
+    }
+
+    // The gallery source of the photo picker. The file dialog is made on first use, so that a
+    // dialog that cannot load on this system ends in a message and leaves the editor working.
+    property var gallery: null
+    function openGallery() {
+        if (!dialog.gallery) {
+            dialog.gallery = ApplicationWindow.window.createView("GalleryDialog.qml", dialog)
+            if (!dialog.gallery)
+                return
+            dialog.gallery.accepted.connect(() => dialog.importPhoto(dialog.gallery.selectedFile))
         }
+        dialog.gallery.open()
+    }
+
+    // Reads and copies the picked photo off the UI thread; the preview shows it when it is there.
+    function importPhoto(url) {
+        const photos = Providers.photos
+        const window = ApplicationWindow.window
+        const failed = Providers.l10n.importFailed
+        dialog.importing = true
+        photos.importPicked(url, (path, error) => {
+            if (!dialog || dialog.finished) { // closed meanwhile: nothing uses the copy
+                if (path !== "")
+                    photos.discard([path])
+                return
+            }
+            dialog.importing = false
+            if (path !== "")
+                dialog.choosePicture(path)
+            else
+                window.showMessage(failed)
+        })
     }
 
     // Shows a full-screen page (the symbol picker or the camera) in place of the dialog; the
     // page's `chosen(path)` becomes the picture, and leaving it by its back control keeps it.
-    function pick(component) {
-        const page = component.createObject(null)
-        page.chosen.connect(path => dialog.symbolPath = path)
+    function pick(source) {
+        const page = ApplicationWindow.window.createView(source, null)
+        if (!page)
+            return
+        page.chosen.connect(path => dialog.choosePicture(path))
         ApplicationWindow.window.navigation.push(page, {}, StackView.Immediate)
         dialog.visible = false
         page.StackView.removed.connect(() => {
@@ -250,18 +287,11 @@ Dialog {
 
     PhotoCamera { id: cameraProbe }
 
-    Component {
-        id: pickerComponent
-        SymbolPicker {}
-    }
-    Component {
-        id: cameraComponent
-        CameraPage {}
-    }
-
     onClosed: {
         if (!dialog.visible && ApplicationWindow.window.navigation.depth > 1)
             return // hidden while the picker is shown
+        dialog.finished = true
+        Providers.photos.discard(dialog.chosenPictures)
         dialog.destroy()
     }
 }

@@ -44,7 +44,7 @@ Page {
         id: camera
         active: page.StackView.status === StackView.Active
         videoOutput: viewfinder
-        folder: Providers.photoFolder()
+        folder: Providers.photos.folder
         // A camera unplugged while its page is shown: back to the editor, which keeps its picture.
         onAvailableChanged: if (!available) page.StackView.view.pop()
         onCaptured: path => {

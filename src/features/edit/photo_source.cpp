@@ -1,5 +1,9 @@
 #include "features/edit/photo_source.h"
 
+#include "data/db/app_database.h"
+
+#include <SQLiteCpp/Statement.h>
+
 #include <QCamera>
 #include <QCameraDevice>
 #include <QCoroFuture>
@@ -9,6 +13,7 @@
 #include <QImageWriter>
 #include <QMediaCaptureSession>
 #include <QMediaDevices>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QUuid>
 #include <QtConcurrent/QtConcurrentRun>
@@ -52,6 +57,85 @@ QString importPhoto(const QString &filePath, const QString &folder)
     if (image.isNull())
         return {};
     return storePhoto(image, folder);
+}
+
+PhotoLibrary::PhotoLibrary(AppDatabase &db, QString folder, QObject *parent)
+    : QObject(parent)
+    , m_db(db)
+    , m_folder(std::move(folder))
+{
+}
+
+QUrl PhotoLibrary::picturesFolder()
+{
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return QUrl::fromLocalFile(!pictures.isEmpty() && QFileInfo(pictures).isDir()
+                                   ? pictures
+                                   : QStandardPaths::writableLocation(QStandardPaths::HomeLocation));
+}
+
+QCoro::Task<QString> PhotoLibrary::importFile(QString filePath)
+{
+    const QString folder = m_folder;
+    // A photo of a few megapixels takes a few hundred milliseconds to decode: never on the UI
+    // thread. The future is named: g++ 12 releases the result of co_await on a temporary twice.
+    auto job = QtConcurrent::run([filePath, folder] { return importPhoto(filePath, folder); });
+    const QString path = co_await job;
+    co_return path;
+}
+
+void PhotoLibrary::importPicked(const QUrl &picked, const QJSValue &done)
+{
+    importForView(picked.isLocalFile() ? picked.toLocalFile() : picked.toString(), done);
+}
+
+QCoro::Task<void> PhotoLibrary::importForView(QString filePath, QJSValue done)
+{
+    QPointer<PhotoLibrary> self(this);
+    QString path, error;
+    try {
+        auto import = importFile(filePath);
+        path = co_await std::move(import);
+    } catch (const std::exception &e) {
+        error = QString::fromUtf8(e.what());
+    }
+    if (self && done.isCallable())
+        done.call({path, error});
+}
+
+QCoro::Task<QStringList> PhotoLibrary::discardUnused(QStringList paths)
+{
+    const QString folder = QDir(m_folder).canonicalPath();
+    // On the database worker, after every write queued before (the editor's save among them).
+    auto job = m_db.run([paths, folder](SQLite::Database &c) {
+        QStringList removed;
+        SQLite::Statement used(c, "SELECT 1 FROM board_buttons WHERE symbol_path = ? LIMIT 1");
+        for (const QString &path : paths) {
+            const QFileInfo file(path);
+            if (folder.isEmpty() || path.isEmpty() || !file.isFile() || file.dir().canonicalPath() != folder)
+                continue; // only our own copies
+            used.reset();
+            used.bind(1, path.toStdString());
+            if (used.executeStep())
+                continue;
+            if (QFile::remove(path))
+                removed << path;
+        }
+        return removed;
+    });
+    const QStringList removed = co_await job;
+    co_return removed;
+}
+
+void PhotoLibrary::discard(const QStringList &paths)
+{
+    [](QCoro::Task<QStringList> task) -> QCoro::Task<void> {
+        try {
+            co_await std::move(task);
+        } catch (const std::exception &) {
+            // The files stay; nothing else depends on them being gone.
+        }
+    }(discardUnused(paths));
 }
 
 PhotoCamera::PhotoCamera(QObject *parent)

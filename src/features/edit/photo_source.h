@@ -2,6 +2,7 @@
 
 #include <QCoroTask>
 #include <QImage>
+#include <QJSValue>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -15,6 +16,8 @@ class QMediaDevices;
 
 namespace zorvi {
 
+class AppDatabase;
+
 // Photos for buttons are kept as copies of at most this width, like a platform photo picker asked
 // for a maximum width: the button keeps its picture when the original is moved or deleted.
 constexpr int maxPhotoWidth = 800;
@@ -26,6 +29,41 @@ QString storePhoto(const QImage &image, const QString &folder);
 // Reads a picked image file (turned upright by its EXIF orientation) and stores a copy as above.
 // Returns "" when the file cannot be read as an image; throws when the copy cannot be written.
 QString importPhoto(const QString &filePath, const QString &folder);
+
+// The pictures of buttons that come from photos: copies in the application's photo folder.
+// Reading, scaling and writing a photo run off the UI thread.
+class PhotoLibrary : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Reached through Providers")
+    Q_PROPERTY(QString folder READ folder CONSTANT)
+    Q_PROPERTY(QUrl picturesFolder READ picturesFolder CONSTANT)
+
+public:
+    PhotoLibrary(AppDatabase &db, QString folder, QObject *parent = nullptr);
+
+    QString folder() const { return m_folder; }
+    // Where the gallery opens: the user's pictures folder, or the home folder when there is none.
+    static QUrl picturesFolder();
+
+    // A copy of the picked file, as importPhoto makes it, made on a worker thread.
+    QCoro::Task<QString> importFile(QString filePath);
+    // For views: calls `done(path, error)` once the copy is stored; ("", "") for a file that is
+    // not an image, ("", reason) when the copy cannot be written.
+    Q_INVOKABLE void importPicked(const QUrl &picked, const QJSValue &done);
+
+    // Removes those of `paths` that are copies in the photo folder and that no button uses (of
+    // any profile, hidden or not); returns the removed ones. Runs after every write queued before.
+    QCoro::Task<QStringList> discardUnused(QStringList paths);
+    // The same for views; a failure leaves the files.
+    Q_INVOKABLE void discard(const QStringList &paths);
+
+private:
+    QCoro::Task<void> importForView(QString filePath, QJSValue done);
+
+    AppDatabase &m_db;
+    QString m_folder;
+};
 
 // The camera source of the photo picker. `available` while the machine has a camera (known just
 // after construction, and followed as cameras come and go); `active`

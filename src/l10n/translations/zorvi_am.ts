@@ -249,6 +249,10 @@ Zorvi AAC ለዘላለም ነጻ ነው።</translation>
         <source>Welcome to Zorvi AAC</source>
         <translation>እንኳን ወደ Zorvi AAC በደህና መጡ</translation>
     </message>
+    <message id="openFailed">
+        <source>This could not be opened.</source>
+        <translation>ይህ ሊከፈት አልቻለም።</translation>
+    </message>
     <message id="openFolder">
         <source>Open folder</source>
         <translation>አቃፊ ክፈት</translation>

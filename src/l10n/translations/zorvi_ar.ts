@@ -249,6 +249,10 @@ Zorvi AAC مجاني إلى الأبد.</translation>
         <source>Welcome to Zorvi AAC</source>
         <translation>مرحبًا بك في Zorvi AAC</translation>
     </message>
+    <message id="openFailed">
+        <source>This could not be opened.</source>
+        <translation>تعذّر فتح هذا.</translation>
+    </message>
     <message id="openFolder">
         <source>Open folder</source>
         <translation>فتح المجلد</translation>

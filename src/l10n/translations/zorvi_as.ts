@@ -249,6 +249,10 @@ Zorvi AAC চিৰদিন বিনামূলীয়া।</translation>
         <source>Welcome to Zorvi AAC</source>
         <translation>Zorvi AAC-লৈ স্বাগতম</translation>
     </message>
+    <message id="openFailed">
+        <source>This could not be opened.</source>
+        <translation>এইটো খুলিব পৰা নগ'ল।</translation>
+    </message>
     <message id="openFolder">
         <source>Open folder</source>
         <translation>ফ’ল্ডাৰ খোলক</translation>

@@ -249,6 +249,10 @@ Zorvi AAC həmişə pulsuzdur.</translation>
         <source>Welcome to Zorvi AAC</source>
         <translation>Zorvi AAC-yə xoş gəlmisiniz</translation>
     </message>
+    <message id="openFailed">
+        <source>This could not be opened.</source>
+        <translation>Bunu açmaq mümkün olmadı.</translation>
+    </message>
     <message id="openFolder">
         <source>Open folder</source>
         <translation>Qovluğu aç</translation>

@@ -249,6 +249,10 @@ Zorvi AAC бясплатны назаўсёды.</translation>
         <source>Welcome to Zorvi AAC</source>
         <translation>Вітаем у Zorvi AAC</translation>
     </message>
+    <message id="openFailed">
+        <source>This could not be opened.</source>
+        <translation>Не ўдалося гэта адкрыць.</translation>
+    </message>
     <message id="openFolder">
         <source>Open folder</source>
         <translation>Адкрыць папку</translation>

@@ -249,6 +249,10 @@ Zorvi AAC е безплатен завинаги.</translation>
         <source>Welcome to Zorvi AAC</source>
         <translation>Добре дошли в Zorvi AAC</translation>
     </message>
+    <message id="openFailed">
+        <source>This could not be opened.</source>
+        <translation>Това не можа да се отвори.</translation>
+    </message>
     <message id="openFolder">
         <source>Open folder</source>
         <translation>Отваряне на папката</translation>

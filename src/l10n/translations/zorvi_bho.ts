@@ -249,6 +249,10 @@ Zorvi AAC हमेसा खातिर मुफ्त बा।</translation
         <source>Welcome to Zorvi AAC</source>
         <translation>Zorvi AAC में रउआ के स्वागत बा</translation>
     </message>
+    <message id="openFailed">
+        <source>This could not be opened.</source>
+        <translation>ई खोलल ना जा सकल।</translation>
+    </message>
     <message id="openFolder">
         <source>Open folder</source>
         <translation>फोल्डर खोलीं</translation>

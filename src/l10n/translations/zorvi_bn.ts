@@ -249,6 +249,10 @@ Zorvi AAC চিরকাল বিনামূল্যে।</translation>
         <source>Welcome to Zorvi AAC</source>
         <translation>Zorvi AAC-এ স্বাগতম</translation>
     </message>
+    <message id="openFailed">
+        <source>This could not be opened.</source>
+        <translation>এটি খোলা যায়নি।</translation>
+    </message>
     <message id="openFolder">
         <source>Open folder</source>
         <translation>ফোল্ডার খুলুন</translation>

@@ -249,6 +249,10 @@ Zorvi AAC je zauvijek besplatan.</translation>
         <source>Welcome to Zorvi AAC</source>
         <translation>Dobro došli u Zorvi AAC</translation>
     </message>
+    <message id="openFailed">
+        <source>This could not be opened.</source>
+        <translation>Ovo se nije moglo otvoriti.</translation>
+    </message>
     <message id="openFolder">
         <source>Open folder</source>
         <translation>Otvori fasciklu</translation>

@@ -249,6 +249,10 @@ Zorvi AAC és gratuït per sempre.</translation>
         <source>Welcome to Zorvi AAC</source>
         <translation>Et donem la benvinguda a Zorvi AAC</translation>
     </message>
+    <message id="openFailed">
+        <source>This could not be opened.</source>
+        <translation>No s'ha pogut obrir.</translation>
+    </message>
     <message id="openFolder">
         <source>Open folder</source>
         <translation>Obre la carpeta</translation>

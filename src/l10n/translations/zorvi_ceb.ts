@@ -249,6 +249,10 @@ Libre hangtod sa hangtod ang Zorvi AAC.</translation>
         <source>Welcome to Zorvi AAC</source>
         <translation>Maayong pag-abot sa Zorvi AAC</translation>
     </message>
+    <message id="openFailed">
+        <source>This could not be opened.</source>
+        <translation>Dili kini maablihan.</translation>
+    </message>
     <message id="openFolder">
         <source>Open folder</source>
         <translation>Ablihi ang folder</translation>

@@ -249,6 +249,10 @@ Zorvi AAC je navždy zdarma.</translation>
         <source>Welcome to Zorvi AAC</source>
         <translation>Vítejte v Zorvi AAC</translation>
     </message>
+    <message id="openFailed">
+        <source>This could not be opened.</source>
+        <translation>Nepodařilo se to otevřít.</translation>
+    </message>
     <message id="openFolder">
         <source>Open folder</source>
         <translation>Otevřít složku</translation>

@@ -249,6 +249,10 @@ Mae Zorvi AAC am ddim am byth.</translation>
         <source>Welcome to Zorvi AAC</source>
         <translation>Croeso i Zorvi AAC</translation>
     </message>
+    <message id="openFailed">
+        <source>This could not be opened.</source>
+        <translation>Methwyd agor hwn.</translation>
+    </message>
     <message id="openFolder">
         <source>Open folder</source>
         <translation>Agor ffolder</translation>

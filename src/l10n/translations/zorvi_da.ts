@@ -249,6 +249,10 @@ Zorvi AAC er gratis for altid.</translation>
         <source>Welcome to Zorvi AAC</source>
         <translation>Velkommen til Zorvi AAC</translation>
     </message>
+    <message id="openFailed">
+        <source>This could not be opened.</source>
+        <translation>Dette kunne ikke åbnes.</translation>
+    </message>
     <message id="openFolder">
         <source>Open folder</source>
         <translation>Åbn mappe</translation>

@@ -249,6 +249,10 @@ Zorvi AAC ist für immer kostenlos.</translation>
         <source>Welcome to Zorvi AAC</source>
         <translation>Willkommen bei Zorvi AAC</translation>
     </message>
+    <message id="openFailed">
+        <source>This could not be opened.</source>
+        <translation>Das konnte nicht geöffnet werden.</translation>
+    </message>
     <message id="openFolder">
         <source>Open folder</source>
         <translation>Ordner öffnen</translation>

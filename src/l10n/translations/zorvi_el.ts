@@ -249,6 +249,10 @@ Zorvi AAC is free forever.</source>
         <source>Welcome to Zorvi AAC</source>
         <translation>Καλώς ήρθατε στο Zorvi AAC</translation>
     </message>
+    <message id="openFailed">
+        <source>This could not be opened.</source>
+        <translation>Δεν ήταν δυνατό να ανοίξει.</translation>
+    </message>
     <message id="openFolder">
         <source>Open folder</source>
         <translation>Άνοιγμα φακέλου</translation>

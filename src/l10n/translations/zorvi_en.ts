@@ -249,6 +249,10 @@ Zorvi AAC is free forever.</translation>
         <source>Welcome to Zorvi AAC</source>
         <translation>Welcome to Zorvi AAC</translation>
     </message>
+    <message id="openFailed">
+        <source>This could not be opened.</source>
+        <translation>This could not be opened.</translation>
+    </message>
     <message id="openFolder">
         <source>Open folder</source>
         <translation>Open folder</translation>

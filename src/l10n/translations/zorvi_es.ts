@@ -249,6 +249,10 @@ Zorvi AAC es gratis para siempre.</translation>
         <source>Welcome to Zorvi AAC</source>
         <translation>Te damos la bienvenida a Zorvi AAC</translation>
     </message>
+    <message id="openFailed">
+        <source>This could not be opened.</source>
+        <translation>No se ha podido abrir.</translation>
+    </message>
     <message id="openFolder">
         <source>Open folder</source>
         <translation>Abrir carpeta</translation>

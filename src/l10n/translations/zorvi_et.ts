@@ -249,6 +249,10 @@ Zorvi AAC on igavesti tasuta.</translation>
         <source>Welcome to Zorvi AAC</source>
         <translation>Tere tulemast rakendusse Zorvi AAC</translation>
     </message>
+    <message id="openFailed">
+        <source>This could not be opened.</source>
+        <translation>Seda ei õnnestunud avada.</translation>
+    </message>
     <message id="openFolder">
         <source>Open folder</source>
         <translation>Ava kaust</translation>

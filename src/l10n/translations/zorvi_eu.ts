@@ -249,6 +249,10 @@ Zorvi AAC doakoa da betiko.</translation>
         <source>Welcome to Zorvi AAC</source>
         <translation>Ongi etorri Zorvi AAC-ra</translation>
     </message>
+    <message id="openFailed">
+        <source>This could not be opened.</source>
+        <translation>Ezin izan da ireki.</translation>
+    </message>
     <message id="openFolder">
         <source>Open folder</source>
         <translation>Ireki karpeta</translation>

@@ -249,6 +249,10 @@ Zorvi AAC برای همیشه رایگان است.</translation>
         <source>Welcome to Zorvi AAC</source>
         <translation>به Zorvi AAC خوش آمدید</translation>
     </message>
+    <message id="openFailed">
+        <source>This could not be opened.</source>
+        <translation>باز کردن این ممکن نشد.</translation>
+    </message>
     <message id="openFolder">
         <source>Open folder</source>
         <translation>باز کردن پوشه</translation>

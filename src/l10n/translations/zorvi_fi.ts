@@ -249,6 +249,10 @@ Zorvi AAC on aina ilmainen.</translation>
         <source>Welcome to Zorvi AAC</source>
         <translation>Tervetuloa Zorvi AAC -sovellukseen</translation>
     </message>
+    <message id="openFailed">
+        <source>This could not be opened.</source>
+        <translation>Tätä ei voitu avata.</translation>
+    </message>
     <message id="openFolder">
         <source>Open folder</source>
         <translation>Avaa kansio</translation>

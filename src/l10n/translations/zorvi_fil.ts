@@ -249,6 +249,10 @@ Libre magpakailanman ang Zorvi AAC.</translation>
         <source>Welcome to Zorvi AAC</source>
         <translation>Maligayang pagdating sa Zorvi AAC</translation>
     </message>
+    <message id="openFailed">
+        <source>This could not be opened.</source>
+        <translation>Hindi ito mabuksan.</translation>
+    </message>
     <message id="openFolder">
         <source>Open folder</source>
         <translation>Buksan ang folder</translation>

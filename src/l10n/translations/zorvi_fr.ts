@@ -249,6 +249,10 @@ Zorvi AAC est gratuit pour toujours.</translation>
         <source>Welcome to Zorvi AAC</source>
         <translation>Bienvenue dans Zorvi AAC</translation>
     </message>
+    <message id="openFailed">
+        <source>This could not be opened.</source>
+        <translation>Impossible de l’ouvrir.</translation>
+    </message>
     <message id="openFolder">
         <source>Open folder</source>
         <translation>Ouvrir le dossier</translation>

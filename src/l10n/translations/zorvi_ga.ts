@@ -249,6 +249,10 @@ Tá Zorvi AAC saor in aisce go deo.</translation>
         <source>Welcome to Zorvi AAC</source>
         <translation>Fáilte go Zorvi AAC</translation>
     </message>
+    <message id="openFailed">
+        <source>This could not be opened.</source>
+        <translation>Níorbh fhéidir é seo a oscailt.</translation>
+    </message>
     <message id="openFolder">
         <source>Open folder</source>
         <translation>Oscail fillteán</translation>

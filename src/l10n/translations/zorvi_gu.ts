@@ -249,6 +249,10 @@ Zorvi AAC હંમેશાં મફત છે.</translation>
         <source>Welcome to Zorvi AAC</source>
         <translation>Zorvi AAC માં આપનું સ્વાગત છે</translation>
     </message>
+    <message id="openFailed">
+        <source>This could not be opened.</source>
+        <translation>આ ખોલી શકાયું નહીં.</translation>
+    </message>
     <message id="openFolder">
         <source>Open folder</source>
         <translation>ફોલ્ડર ખોલો</translation>

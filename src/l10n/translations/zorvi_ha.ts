@@ -249,6 +249,10 @@ Zorvi AAC kyauta ne har abada.</translation>
         <source>Welcome to Zorvi AAC</source>
         <translation>Barka da zuwa Zorvi AAC</translation>
     </message>
+    <message id="openFailed">
+        <source>This could not be opened.</source>
+        <translation>Ba a iya buɗe wannan ba.</translation>
+    </message>
     <message id="openFolder">
         <source>Open folder</source>
         <translation>Buɗe foldar</translation>

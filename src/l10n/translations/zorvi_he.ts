@@ -249,6 +249,10 @@ Zorvi AAC חינמי לתמיד.</translation>
         <source>Welcome to Zorvi AAC</source>
         <translation>ברוכים הבאים ל-Zorvi AAC</translation>
     </message>
+    <message id="openFailed">
+        <source>This could not be opened.</source>
+        <translation>לא ניתן היה לפתוח את זה.</translation>
+    </message>
     <message id="openFolder">
         <source>Open folder</source>
         <translation>פתיחת תיקייה</translation>

@@ -249,6 +249,10 @@ Zorvi AAC हमेशा के लिए मुफ़्त है।</transla
         <source>Welcome to Zorvi AAC</source>
         <translation>Zorvi AAC में आपका स्वागत है</translation>
     </message>
+    <message id="openFailed">
+        <source>This could not be opened.</source>
+        <translation>इसे खोला नहीं जा सका।</translation>
+    </message>
     <message id="openFolder">
         <source>Open folder</source>
         <translation>फ़ोल्डर खोलें</translation>

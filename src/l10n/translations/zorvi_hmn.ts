@@ -249,6 +249,10 @@ Zorvi AAC yog dawb mus ib txhis.</translation>
         <source>Welcome to Zorvi AAC</source>
         <translation>Zoo siab txais tos rau Zorvi AAC</translation>
     </message>
+    <message id="openFailed">
+        <source>This could not be opened.</source>
+        <translation>Qhov no qhib tsis tau.</translation>
+    </message>
     <message id="openFolder">
         <source>Open folder</source>
         <translation>Qhib nplaub tshev</translation>

@@ -249,6 +249,10 @@ Zorvi AAC gratis pou toutan.</translation>
         <source>Welcome to Zorvi AAC</source>
         <translation>Byenvini nan Zorvi AAC</translation>
     </message>
+    <message id="openFailed">
+        <source>This could not be opened.</source>
+        <translation>Nou pa t kapab louvri sa a.</translation>
+    </message>
     <message id="openFolder">
         <source>Open folder</source>
         <translation>Louvri dosye a</translation>

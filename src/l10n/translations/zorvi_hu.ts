@@ -249,6 +249,10 @@ A Zorvi AAC örökre ingyenes.</translation>
         <source>Welcome to Zorvi AAC</source>
         <translation>Üdvözöl a Zorvi AAC</translation>
     </message>
+    <message id="openFailed">
+        <source>This could not be opened.</source>
+        <translation>Ezt nem sikerült megnyitni.</translation>
+    </message>
     <message id="openFolder">
         <source>Open folder</source>
         <translation>Mappa megnyitása</translation>

@@ -249,6 +249,10 @@ Zorvi AAC-ն ընդմիշտ անվճար է։</translation>
         <source>Welcome to Zorvi AAC</source>
         <translation>Բարի գալուստ Zorvi AAC</translation>
     </message>
+    <message id="openFailed">
+        <source>This could not be opened.</source>
+        <translation>Չհաջողվեց բացել։</translation>
+    </message>
     <message id="openFolder">
         <source>Open folder</source>
         <translation>Բացել թղթապանակը</translation>

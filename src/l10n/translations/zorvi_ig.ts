@@ -249,6 +249,10 @@ Zorvi AAC bụ n'efu ruo mgbe ebighị ebi.</translation>
         <source>Welcome to Zorvi AAC</source>
         <translation>Nnọọ na Zorvi AAC</translation>
     </message>
+    <message id="openFailed">
+        <source>This could not be opened.</source>
+        <translation>Enweghị ike imeghe nke a.</translation>
+    </message>
     <message id="openFolder">
         <source>Open folder</source>
         <translation>Mepee folda</translation>

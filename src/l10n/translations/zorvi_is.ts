@@ -249,6 +249,10 @@ Zorvi AAC er alltaf ókeypis.</translation>
         <source>Welcome to Zorvi AAC</source>
         <translation>Velkomin í Zorvi AAC</translation>
     </message>
+    <message id="openFailed">
+        <source>This could not be opened.</source>
+        <translation>Ekki tókst að opna þetta.</translation>
+    </message>
     <message id="openFolder">
         <source>Open folder</source>
         <translation>Opna möppu</translation>

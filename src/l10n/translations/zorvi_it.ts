@@ -249,6 +249,10 @@ Zorvi AAC è gratuito per sempre.</translation>
         <source>Welcome to Zorvi AAC</source>
         <translation>Ti diamo il benvenuto in Zorvi AAC</translation>
     </message>
+    <message id="openFailed">
+        <source>This could not be opened.</source>
+        <translation>Impossibile aprirlo.</translation>
+    </message>
     <message id="openFolder">
         <source>Open folder</source>
         <translation>Apri cartella</translation>

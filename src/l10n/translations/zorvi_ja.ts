@@ -249,6 +249,10 @@ Zorvi AAC はずっと無料です。</translation>
         <source>Welcome to Zorvi AAC</source>
         <translation>Zorvi AAC へようこそ</translation>
     </message>
+    <message id="openFailed">
+        <source>This could not be opened.</source>
+        <translation>開けませんでした。</translation>
+    </message>
     <message id="openFolder">
         <source>Open folder</source>
         <translation>フォルダを開く</translation>

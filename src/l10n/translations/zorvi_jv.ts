@@ -249,6 +249,10 @@ Zorvi AAC gratis salawasé.</translation>
         <source>Welcome to Zorvi AAC</source>
         <translation>Sugeng rawuh ing Zorvi AAC</translation>
     </message>
+    <message id="openFailed">
+        <source>This could not be opened.</source>
+        <translation>Iki ora bisa dibukak.</translation>
+    </message>
     <message id="openFolder">
         <source>Open folder</source>
         <translation>Bukak folder</translation>

@@ -249,6 +249,10 @@ Zorvi AAC სამუდამოდ უფასოა.</translation>
         <source>Welcome to Zorvi AAC</source>
         <translation>კეთილი იყოს თქვენი მობრძანება Zorvi AAC-ში</translation>
     </message>
+    <message id="openFailed">
+        <source>This could not be opened.</source>
+        <translation>ვერ გაიხსნა.</translation>
+    </message>
     <message id="openFolder">
         <source>Open folder</source>
         <translation>საქაღალდის გახსნა</translation>

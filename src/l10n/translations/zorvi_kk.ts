@@ -249,6 +249,10 @@ Zorvi AAC әрқашан тегін.</translation>
         <source>Welcome to Zorvi AAC</source>
         <translation>Zorvi AAC қолданбасына қош келдіңіз</translation>
     </message>
+    <message id="openFailed">
+        <source>This could not be opened.</source>
+        <translation>Мұны ашу мүмкін болмады.</translation>
+    </message>
     <message id="openFolder">
         <source>Open folder</source>
         <translation>Қалтаны ашу</translation>

@@ -249,6 +249,10 @@ Zorvi AAC ಎಂದೆಂದಿಗೂ ಉಚಿತ.</translation>
         <source>Welcome to Zorvi AAC</source>
         <translation>Zorvi AAC ಗೆ ಸ್ವಾಗತ</translation>
     </message>
+    <message id="openFailed">
+        <source>This could not be opened.</source>
+        <translation>ಇದನ್ನು ತೆರೆಯಲು ಆಗಲಿಲ್ಲ.</translation>
+    </message>
     <message id="openFolder">
         <source>Open folder</source>
         <translation>ಫೋಲ್ಡರ್ ತೆರೆಯಿರಿ</translation>

@@ -249,6 +249,10 @@ Zorvi AAC는 영원히 무료입니다.</translation>
         <source>Welcome to Zorvi AAC</source>
         <translation>Zorvi AAC에 오신 것을 환영합니다</translation>
     </message>
+    <message id="openFailed">
+        <source>This could not be opened.</source>
+        <translation>열 수 없습니다.</translation>
+    </message>
     <message id="openFolder">
         <source>Open folder</source>
         <translation>폴더 열기</translation>

@@ -249,6 +249,10 @@ Zorvi AAC her dem belaş e.</translation>
         <source>Welcome to Zorvi AAC</source>
         <translation>Bi xêr hatî Zorvi AAC</translation>
     </message>
+    <message id="openFailed">
+        <source>This could not be opened.</source>
+        <translation>Ev nehat vekirin.</translation>
+    </message>
     <message id="openFolder">
         <source>Open folder</source>
         <translation>Peldankê veke</translation>

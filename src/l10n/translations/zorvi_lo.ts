@@ -249,6 +249,10 @@ Zorvi AAC ຟຣີຕະຫຼອດໄປ.</translation>
         <source>Welcome to Zorvi AAC</source>
         <translation>ຍິນດີຕ້ອນຮັບສູ່ Zorvi AAC</translation>
     </message>
+    <message id="openFailed">
+        <source>This could not be opened.</source>
+        <translation>ບໍ່ສາມາດເປີດອັນນີ້ໄດ້.</translation>
+    </message>
     <message id="openFolder">
         <source>Open folder</source>
         <translation>ເປີດໂຟນເດີ</translation>

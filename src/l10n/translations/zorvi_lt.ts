@@ -249,6 +249,10 @@ Zorvi AAC visada bus nemokama.</translation>
         <source>Welcome to Zorvi AAC</source>
         <translation>Sveiki atvykę į Zorvi AAC</translation>
     </message>
+    <message id="openFailed">
+        <source>This could not be opened.</source>
+        <translation>Nepavyko atidaryti.</translation>
+    </message>
     <message id="openFolder">
         <source>Open folder</source>
         <translation>Atidaryti aplanką</translation>

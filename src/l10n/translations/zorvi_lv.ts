@@ -249,6 +249,10 @@ Zorvi AAC vienmēr būs bez maksas.</translation>
         <source>Welcome to Zorvi AAC</source>
         <translation>Laipni lūdzam Zorvi AAC</translation>
     </message>
+    <message id="openFailed">
+        <source>This could not be opened.</source>
+        <translation>To neizdevās atvērt.</translation>
+    </message>
     <message id="openFolder">
         <source>Open folder</source>
         <translation>Atvērt mapi</translation>

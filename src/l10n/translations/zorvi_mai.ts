@@ -249,6 +249,10 @@ Zorvi AAC सदिखन निःशुल्क अछि।</translation>
         <source>Welcome to Zorvi AAC</source>
         <translation>Zorvi AAC मे अहाँक स्वागत अछि</translation>
     </message>
+    <message id="openFailed">
+        <source>This could not be opened.</source>
+        <translation>ई खोलल नहि जा सकल।</translation>
+    </message>
     <message id="openFolder">
         <source>Open folder</source>
         <translation>फोल्डर खोलू</translation>

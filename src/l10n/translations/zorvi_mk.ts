@@ -249,6 +249,10 @@ Zorvi AAC е засекогаш бесплатен.</translation>
         <source>Welcome to Zorvi AAC</source>
         <translation>Добредојдовте во Zorvi AAC</translation>
     </message>
+    <message id="openFailed">
+        <source>This could not be opened.</source>
+        <translation>Ова не можеше да се отвори.</translation>
+    </message>
     <message id="openFolder">
         <source>Open folder</source>
         <translation>Отвори папка</translation>

@@ -249,6 +249,10 @@ Zorvi AAC എന്നും സൗജന്യമാണ്.</translation>
         <source>Welcome to Zorvi AAC</source>
         <translation>Zorvi AAC-ലേക്ക് സ്വാഗതം</translation>
     </message>
+    <message id="openFailed">
+        <source>This could not be opened.</source>
+        <translation>ഇത് തുറക്കാൻ കഴിഞ്ഞില്ല.</translation>
+    </message>
     <message id="openFolder">
         <source>Open folder</source>
         <translation>ഫോൾഡർ തുറക്കുക</translation>

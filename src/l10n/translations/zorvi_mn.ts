@@ -249,6 +249,10 @@ Zorvi AAC үүрд үнэгүй.</translation>
         <source>Welcome to Zorvi AAC</source>
         <translation>Zorvi AAC-д тавтай морил</translation>
     </message>
+    <message id="openFailed">
+        <source>This could not be opened.</source>
+        <translation>Үүнийг нээж чадсангүй.</translation>
+    </message>
     <message id="openFolder">
         <source>Open folder</source>
         <translation>Хавтас нээх</translation>

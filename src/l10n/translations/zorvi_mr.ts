@@ -249,6 +249,10 @@ Zorvi AAC कायम मोफत आहे.</translation>
         <source>Welcome to Zorvi AAC</source>
         <translation>Zorvi AAC मध्ये तुमचे स्वागत आहे</translation>
     </message>
+    <message id="openFailed">
+        <source>This could not be opened.</source>
+        <translation>हे उघडता आले नाही.</translation>
+    </message>
     <message id="openFolder">
         <source>Open folder</source>
         <translation>फोल्डर उघडा</translation>

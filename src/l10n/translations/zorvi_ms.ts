@@ -249,6 +249,10 @@ Zorvi AAC percuma selama-lamanya.</translation>
         <source>Welcome to Zorvi AAC</source>
         <translation>Selamat datang ke Zorvi AAC</translation>
     </message>
+    <message id="openFailed">
+        <source>This could not be opened.</source>
+        <translation>Ini tidak dapat dibuka.</translation>
+    </message>
     <message id="openFolder">
         <source>Open folder</source>
         <translation>Buka folder</translation>

@@ -249,6 +249,10 @@ Zorvi AAC သည် အမြဲတမ်း အခမဲ့ ဖြစ်ပါ�
         <source>Welcome to Zorvi AAC</source>
         <translation>Zorvi AAC မှ ကြိုဆိုပါသည်</translation>
     </message>
+    <message id="openFailed">
+        <source>This could not be opened.</source>
+        <translation>ဒါကို ဖွင့်လို့ မရပါ။</translation>
+    </message>
     <message id="openFolder">
         <source>Open folder</source>
         <translation>ဖိုင်တွဲ ဖွင့်ရန်</translation>

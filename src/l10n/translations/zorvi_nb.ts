@@ -249,6 +249,10 @@ Zorvi AAC er gratis for alltid.</translation>
         <source>Welcome to Zorvi AAC</source>
         <translation>Velkommen til Zorvi AAC</translation>
     </message>
+    <message id="openFailed">
+        <source>This could not be opened.</source>
+        <translation>Dette kunne ikke åpnes.</translation>
+    </message>
     <message id="openFolder">
         <source>Open folder</source>
         <translation>Åpne mappe</translation>

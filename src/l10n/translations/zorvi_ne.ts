@@ -249,6 +249,10 @@ Zorvi AAC सधैँ निःशुल्क छ।</translation>
         <source>Welcome to Zorvi AAC</source>
         <translation>Zorvi AAC मा स्वागत छ</translation>
     </message>
+    <message id="openFailed">
+        <source>This could not be opened.</source>
+        <translation>यो खोल्न सकिएन।</translation>
+    </message>
     <message id="openFolder">
         <source>Open folder</source>
         <translation>फोल्डर खोल्नुहोस्</translation>

@@ -249,6 +249,10 @@ Zorvi AAC is voor altijd gratis.</translation>
         <source>Welcome to Zorvi AAC</source>
         <translation>Welkom bij Zorvi AAC</translation>
     </message>
+    <message id="openFailed">
+        <source>This could not be opened.</source>
+        <translation>Dit kon niet worden geopend.</translation>
+    </message>
     <message id="openFolder">
         <source>Open folder</source>
         <translation>Map openen</translation>

@@ -249,6 +249,10 @@ Zorvi AAC bara baraan bilisa.</translation>
         <source>Welcome to Zorvi AAC</source>
         <translation>Baga gara Zorvi AAC dhuftan</translation>
     </message>
+    <message id="openFailed">
+        <source>This could not be opened.</source>
+        <translation>Kana banuun hin danda'amne.</translation>
+    </message>
     <message id="openFolder">
         <source>Open folder</source>
         <translation>Kuusaa bani</translation>

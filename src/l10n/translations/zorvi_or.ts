@@ -249,6 +249,10 @@ Zorvi AAC ସବୁଦିନ ପାଇଁ ମାଗଣା।</translation>
         <source>Welcome to Zorvi AAC</source>
         <translation>Zorvi AAC କୁ ସ୍ୱାଗତ</translation>
     </message>
+    <message id="openFailed">
+        <source>This could not be opened.</source>
+        <translation>ଏହାକୁ ଖୋଲିହେଲା ନାହିଁ।</translation>
+    </message>
     <message id="openFolder">
         <source>Open folder</source>
         <translation>ଫୋଲ୍ଡର ଖୋଲନ୍ତୁ</translation>

@@ -249,6 +249,10 @@ Zorvi AAC ਹਮੇਸ਼ਾ ਲਈ ਮੁਫ਼ਤ ਹੈ।</translation>
         <source>Welcome to Zorvi AAC</source>
         <translation>Zorvi AAC ਵਿੱਚ ਜੀ ਆਇਆਂ ਨੂੰ</translation>
     </message>
+    <message id="openFailed">
+        <source>This could not be opened.</source>
+        <translation>ਇਸਨੂੰ ਖੋਲ੍ਹਿਆ ਨਹੀਂ ਜਾ ਸਕਿਆ।</translation>
+    </message>
     <message id="openFolder">
         <source>Open folder</source>
         <translation>ਫੋਲਡਰ ਖੋਲ੍ਹੋ</translation>

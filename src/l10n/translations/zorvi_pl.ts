@@ -249,6 +249,10 @@ Zorvi AAC jest zawsze za darmo.</translation>
         <source>Welcome to Zorvi AAC</source>
         <translation>Witamy w Zorvi AAC</translation>
     </message>
+    <message id="openFailed">
+        <source>This could not be opened.</source>
+        <translation>Nie udało się tego otworzyć.</translation>
+    </message>
     <message id="openFolder">
         <source>Open folder</source>
         <translation>Otwórz folder</translation>

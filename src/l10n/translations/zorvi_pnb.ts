@@ -249,6 +249,10 @@ Zorvi AAC ہمیشہ لئی مفت اے۔</translation>
         <source>Welcome to Zorvi AAC</source>
         <translation>Zorvi AAC وچ جی آیاں نوں</translation>
     </message>
+    <message id="openFailed">
+        <source>This could not be opened.</source>
+        <translation>ایہنوں کھولیا نہیں جا سکیا۔</translation>
+    </message>
     <message id="openFolder">
         <source>Open folder</source>
         <translation>فولڈر کھولو</translation>

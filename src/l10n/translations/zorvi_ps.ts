@@ -249,6 +249,10 @@ Zorvi AAC تل وړیا دی.</translation>
         <source>Welcome to Zorvi AAC</source>
         <translation>Zorvi AAC ته ښه راغلاست</translation>
     </message>
+    <message id="openFailed">
+        <source>This could not be opened.</source>
+        <translation>دا خلاصول ممکن نه شول.</translation>
+    </message>
     <message id="openFolder">
         <source>Open folder</source>
         <translation>فولډر پرانیزئ</translation>

@@ -249,6 +249,10 @@ O Zorvi AAC é gratuito para sempre.</translation>
         <source>Welcome to Zorvi AAC</source>
         <translation>Bem-vindo ao Zorvi AAC</translation>
     </message>
+    <message id="openFailed">
+        <source>This could not be opened.</source>
+        <translation>Não foi possível abrir.</translation>
+    </message>
     <message id="openFolder">
         <source>Open folder</source>
         <translation>Abrir pasta</translation>

@@ -249,6 +249,10 @@ Zorvi AAC este gratuit pentru totdeauna.</translation>
         <source>Welcome to Zorvi AAC</source>
         <translation>Bun venit în Zorvi AAC</translation>
     </message>
+    <message id="openFailed">
+        <source>This could not be opened.</source>
+        <translation>Nu s-a putut deschide.</translation>
+    </message>
     <message id="openFolder">
         <source>Open folder</source>
         <translation>Deschideți dosarul</translation>

@@ -249,6 +249,10 @@ Zorvi AAC бесплатен навсегда.</translation>
         <source>Welcome to Zorvi AAC</source>
         <translation>Добро пожаловать в Zorvi AAC</translation>
     </message>
+    <message id="openFailed">
+        <source>This could not be opened.</source>
+        <translation>Не удалось открыть.</translation>
+    </message>
     <message id="openFolder">
         <source>Open folder</source>
         <translation>Открыть папку</translation>

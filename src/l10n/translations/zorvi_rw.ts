@@ -249,6 +249,10 @@ Zorvi AAC ni ubuntu iteka.</translation>
         <source>Welcome to Zorvi AAC</source>
         <translation>Murakaza neza kuri Zorvi AAC</translation>
     </message>
+    <message id="openFailed">
+        <source>This could not be opened.</source>
+        <translation>Ntibyashobotse kubifungura.</translation>
+    </message>
     <message id="openFolder">
         <source>Open folder</source>
         <translation>Fungura ububiko</translation>

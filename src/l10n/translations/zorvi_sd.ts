@@ -249,6 +249,10 @@ Zorvi AAC هميشه لاءِ مفت آهي.</translation>
         <source>Welcome to Zorvi AAC</source>
         <translation>Zorvi AAC ۾ ڀلي ڪري آيا</translation>
     </message>
+    <message id="openFailed">
+        <source>This could not be opened.</source>
+        <translation>هي کولي نه سگهيو.</translation>
+    </message>
     <message id="openFolder">
         <source>Open folder</source>
         <translation>فولڊر کوليو</translation>

@@ -249,6 +249,10 @@ Zorvi AAC සදහටම නොමිලේ.</translation>
         <source>Welcome to Zorvi AAC</source>
         <translation>Zorvi AAC වෙත සාදරයෙන් පිළිගනිමු</translation>
     </message>
+    <message id="openFailed">
+        <source>This could not be opened.</source>
+        <translation>මෙය විවෘත කළ නොහැකි විය.</translation>
+    </message>
     <message id="openFolder">
         <source>Open folder</source>
         <translation>ෆෝල්ඩරය විවෘත කරන්න</translation>

@@ -249,6 +249,10 @@ Zorvi AAC je navždy zadarmo.</translation>
         <source>Welcome to Zorvi AAC</source>
         <translation>Vitajte v Zorvi AAC</translation>
     </message>
+    <message id="openFailed">
+        <source>This could not be opened.</source>
+        <translation>Nepodarilo sa to otvoriť.</translation>
+    </message>
     <message id="openFolder">
         <source>Open folder</source>
         <translation>Otvoriť priečinok</translation>

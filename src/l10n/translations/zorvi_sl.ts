@@ -249,6 +249,10 @@ Zorvi AAC je za vedno brezplačen.</translation>
         <source>Welcome to Zorvi AAC</source>
         <translation>Dobrodošli v Zorvi AAC</translation>
     </message>
+    <message id="openFailed">
+        <source>This could not be opened.</source>
+        <translation>Tega ni bilo mogoče odpreti.</translation>
+    </message>
     <message id="openFolder">
         <source>Open folder</source>
         <translation>Odpri mapo</translation>

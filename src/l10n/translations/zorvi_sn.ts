@@ -249,6 +249,10 @@ Zorvi AAC ndeyemahara nokusingaperi.</translation>
         <source>Welcome to Zorvi AAC</source>
         <translation>Mauya kuZorvi AAC</translation>
     </message>
+    <message id="openFailed">
+        <source>This could not be opened.</source>
+        <translation>Izvi hazvina kukwanisa kuvhurwa.</translation>
+    </message>
     <message id="openFolder">
         <source>Open folder</source>
         <translation>Vhura foruda</translation>

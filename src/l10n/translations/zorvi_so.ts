@@ -249,6 +249,10 @@ Zorvi AAC waa bilaash weligeed.</translation>
         <source>Welcome to Zorvi AAC</source>
         <translation>Ku soo dhawoow Zorvi AAC</translation>
     </message>
+    <message id="openFailed">
+        <source>This could not be opened.</source>
+        <translation>Tan lama furi karin.</translation>
+    </message>
     <message id="openFolder">
         <source>Open folder</source>
         <translation>Fur galka</translation>

@@ -249,6 +249,10 @@ Zorvi AAC është falas përgjithmonë.</translation>
         <source>Welcome to Zorvi AAC</source>
         <translation>Mirë se vini në Zorvi AAC</translation>
     </message>
+    <message id="openFailed">
+        <source>This could not be opened.</source>
+        <translation>Kjo nuk mund të hapej.</translation>
+    </message>
     <message id="openFolder">
         <source>Open folder</source>
         <translation>Hap dosjen</translation>

@@ -249,6 +249,10 @@ Zorvi AAC је заувек бесплатан.</translation>
         <source>Welcome to Zorvi AAC</source>
         <translation>Добро дошли у Zorvi AAC</translation>
     </message>
+    <message id="openFailed">
+        <source>This could not be opened.</source>
+        <translation>Ово није могло да се отвори.</translation>
+    </message>
     <message id="openFolder">
         <source>Open folder</source>
         <translation>Отвори фасциклу</translation>

@@ -249,6 +249,10 @@ Zorvi AAC gratis salilana.</translation>
         <source>Welcome to Zorvi AAC</source>
         <translation>Wilujeng sumping di Zorvi AAC</translation>
     </message>
+    <message id="openFailed">
+        <source>This could not be opened.</source>
+        <translation>Ieu teu tiasa dibuka.</translation>
+    </message>
     <message id="openFolder">
         <source>Open folder</source>
         <translation>Buka folder</translation>

@@ -249,6 +249,10 @@ Zorvi AAC är gratis för alltid.</translation>
         <source>Welcome to Zorvi AAC</source>
         <translation>Välkommen till Zorvi AAC</translation>
     </message>
+    <message id="openFailed">
+        <source>This could not be opened.</source>
+        <translation>Det gick inte att öppna.</translation>
+    </message>
     <message id="openFolder">
         <source>Open folder</source>
         <translation>Öppna mapp</translation>

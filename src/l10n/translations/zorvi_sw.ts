@@ -249,6 +249,10 @@ Zorvi AAC ni bure milele.</translation>
         <source>Welcome to Zorvi AAC</source>
         <translation>Karibu Zorvi AAC</translation>
     </message>
+    <message id="openFailed">
+        <source>This could not be opened.</source>
+        <translation>Imeshindikana kufungua.</translation>
+    </message>
     <message id="openFolder">
         <source>Open folder</source>
         <translation>Fungua folda</translation>

@@ -249,6 +249,10 @@ Zorvi AAC என்றும் இலவசம்.</translation>
         <source>Welcome to Zorvi AAC</source>
         <translation>Zorvi AAC-க்கு வரவேற்கிறோம்</translation>
     </message>
+    <message id="openFailed">
+        <source>This could not be opened.</source>
+        <translation>இதைத் திறக்க முடியவில்லை.</translation>
+    </message>
     <message id="openFolder">
         <source>Open folder</source>
         <translation>கோப்புறையைத் திற</translation>

@@ -249,6 +249,10 @@ Zorvi AAC ఎప్పటికీ ఉచితం.</translation>
         <source>Welcome to Zorvi AAC</source>
         <translation>Zorvi AAC కి స్వాగతం</translation>
     </message>
+    <message id="openFailed">
+        <source>This could not be opened.</source>
+        <translation>దీన్ని తెరవలేకపోయాము.</translation>
+    </message>
     <message id="openFolder">
         <source>Open folder</source>
         <translation>ఫోల్డర్‌ను తెరువు</translation>

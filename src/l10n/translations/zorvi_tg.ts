@@ -249,6 +249,10 @@ Zorvi AAC ҳамеша ройгон аст.</translation>
         <source>Welcome to Zorvi AAC</source>
         <translation>Ба Zorvi AAC хуш омадед</translation>
     </message>
+    <message id="openFailed">
+        <source>This could not be opened.</source>
+        <translation>Инро кушодан муяссар нашуд.</translation>
+    </message>
     <message id="openFolder">
         <source>Open folder</source>
         <translation>Кушодани ҷузвдон</translation>

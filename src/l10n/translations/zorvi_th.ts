@@ -249,6 +249,10 @@ Zorvi AAC ฟรีตลอดไป</translation>
         <source>Welcome to Zorvi AAC</source>
         <translation>ยินดีต้อนรับสู่ Zorvi AAC</translation>
     </message>
+    <message id="openFailed">
+        <source>This could not be opened.</source>
+        <translation>ไม่สามารถเปิดได้</translation>
+    </message>
     <message id="openFolder">
         <source>Open folder</source>
         <translation>เปิดโฟลเดอร์</translation>

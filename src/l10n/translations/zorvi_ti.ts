@@ -249,6 +249,10 @@ Zorvi AAC ንዘልኣለም ብናጻ እዩ።</translation>
         <source>Welcome to Zorvi AAC</source>
         <translation>ናብ Zorvi AAC እንቋዕ ብደሓን መጻእኩም</translation>
     </message>
+    <message id="openFailed">
+        <source>This could not be opened.</source>
+        <translation>እዚ ክኽፈት ኣይከኣለን።</translation>
+    </message>
     <message id="openFolder">
         <source>Open folder</source>
         <translation>ማህደር ክፈት</translation>

@@ -249,6 +249,10 @@ Zorvi AAC hemişe mugt.</translation>
         <source>Welcome to Zorvi AAC</source>
         <translation>Zorvi AAC-a hoş geldiňiz</translation>
     </message>
+    <message id="openFailed">
+        <source>This could not be opened.</source>
+        <translation>Muny açyp bolmady.</translation>
+    </message>
     <message id="openFolder">
         <source>Open folder</source>
         <translation>Bukjany aç</translation>

@@ -249,6 +249,10 @@ Zorvi AAC her zaman ücretsiz kalacak.</translation>
         <source>Welcome to Zorvi AAC</source>
         <translation>Zorvi AAC'ye hoş geldiniz</translation>
     </message>
+    <message id="openFailed">
+        <source>This could not be opened.</source>
+        <translation>Bu açılamadı.</translation>
+    </message>
     <message id="openFolder">
         <source>Open folder</source>
         <translation>Klasörü aç</translation>

@@ -249,6 +249,10 @@ Zorvi AAC مەڭگۈ ھەقسىز.</translation>
         <source>Welcome to Zorvi AAC</source>
         <translation>Zorvi AAC غا خۇش كەلدىڭىز</translation>
     </message>
+    <message id="openFailed">
+        <source>This could not be opened.</source>
+        <translation>بۇنى ئاچقىلى بولمىدى.</translation>
+    </message>
     <message id="openFolder">
         <source>Open folder</source>
         <translation>قىسقۇچنى ئېچىش</translation>

@@ -249,6 +249,10 @@ Zorvi AAC безкоштовний назавжди.</translation>
         <source>Welcome to Zorvi AAC</source>
         <translation>Вітаємо в Zorvi AAC</translation>
     </message>
+    <message id="openFailed">
+        <source>This could not be opened.</source>
+        <translation>Не вдалося відкрити.</translation>
+    </message>
     <message id="openFolder">
         <source>Open folder</source>
         <translation>Відкрити папку</translation>

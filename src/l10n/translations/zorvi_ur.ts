@@ -249,6 +249,10 @@ Zorvi AAC ہمیشہ کے لیے مفت ہے۔</translation>
         <source>Welcome to Zorvi AAC</source>
         <translation>Zorvi AAC میں خوش آمدید</translation>
     </message>
+    <message id="openFailed">
+        <source>This could not be opened.</source>
+        <translation>اسے کھولا نہیں جا سکا۔</translation>
+    </message>
     <message id="openFolder">
         <source>Open folder</source>
         <translation>فولڈر کھولیں</translation>

@@ -249,6 +249,10 @@ Zorvi AAC doim bepul.</translation>
         <source>Welcome to Zorvi AAC</source>
         <translation>Zorvi AAC ga xush kelibsiz</translation>
     </message>
+    <message id="openFailed">
+        <source>This could not be opened.</source>
+        <translation>Buni ochib boʻlmadi.</translation>
+    </message>
     <message id="openFolder">
         <source>Open folder</source>
         <translation>Jildni ochish</translation>

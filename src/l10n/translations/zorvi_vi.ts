@@ -249,6 +249,10 @@ Zorvi AAC miễn phí mãi mãi.</translation>
         <source>Welcome to Zorvi AAC</source>
         <translation>Chào mừng đến với Zorvi AAC</translation>
     </message>
+    <message id="openFailed">
+        <source>This could not be opened.</source>
+        <translation>Không thể mở mục này.</translation>
+    </message>
     <message id="openFolder">
         <source>Open folder</source>
         <translation>Mở thư mục</translation>

@@ -249,6 +249,10 @@ Zorvi AAC cig neen la ba fàww.</translation>
         <source>Welcome to Zorvi AAC</source>
         <translation>Dalal ak jàmm ci Zorvi AAC</translation>
     </message>
+    <message id="openFailed">
+        <source>This could not be opened.</source>
+        <translation>Mënuñu koo ubbi.</translation>
+    </message>
     <message id="openFolder">
         <source>Open folder</source>
         <translation>Ubbi dosye bi</translation>

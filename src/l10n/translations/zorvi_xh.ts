@@ -249,6 +249,10 @@ I-Zorvi AAC isimahla ngonaphakade.</translation>
         <source>Welcome to Zorvi AAC</source>
         <translation>Wamkelekile kwi-Zorvi AAC</translation>
     </message>
+    <message id="openFailed">
+        <source>This could not be opened.</source>
+        <translation>Oku akukwazanga kuvulwa.</translation>
+    </message>
     <message id="openFolder">
         <source>Open folder</source>
         <translation>Vula ifolda</translation>

@@ -249,6 +249,10 @@ Zorvi AAC jẹ́ ọ̀fẹ́ títí láé.</translation>
         <source>Welcome to Zorvi AAC</source>
         <translation>Ẹ káàbọ̀ sí Zorvi AAC</translation>
     </message>
+    <message id="openFailed">
+        <source>This could not be opened.</source>
+        <translation>A kò lè ṣí èyí.</translation>
+    </message>
     <message id="openFolder">
         <source>Open folder</source>
         <translation>Ṣí fódà</translation>

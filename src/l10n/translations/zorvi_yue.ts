@@ -249,6 +249,10 @@ Zorvi AAC 永遠免費。</translation>
         <source>Welcome to Zorvi AAC</source>
         <translation>歡迎使用 Zorvi AAC</translation>
     </message>
+    <message id="openFailed">
+        <source>This could not be opened.</source>
+        <translation>呢個打唔開。</translation>
+    </message>
     <message id="openFolder">
         <source>Open folder</source>
         <translation>打開資料夾</translation>

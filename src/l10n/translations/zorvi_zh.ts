@@ -249,6 +249,10 @@ Zorvi AAC 永久免费。</translation>
         <source>Welcome to Zorvi AAC</source>
         <translation>欢迎使用 Zorvi AAC</translation>
     </message>
+    <message id="openFailed">
+        <source>This could not be opened.</source>
+        <translation>无法打开。</translation>
+    </message>
     <message id="openFolder">
         <source>Open folder</source>
         <translation>打开文件夹</translation>

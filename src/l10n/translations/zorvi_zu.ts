@@ -249,6 +249,10 @@ I-Zorvi AAC imahhala unomphela.</translation>
         <source>Welcome to Zorvi AAC</source>
         <translation>Siyakwamukela ku-Zorvi AAC</translation>
     </message>
+    <message id="openFailed">
+        <source>This could not be opened.</source>
+        <translation>Lokhu akukwazanga ukuvulwa.</translation>
+    </message>
     <message id="openFolder">
         <source>Open folder</source>
         <translation>Vula ifolda</translation>

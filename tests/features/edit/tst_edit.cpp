@@ -13,6 +13,10 @@
 
 #include <QImage>
 #include <QStandardPaths>
+#include <QJSEngine>
+#include <QTimer>
+#include <QLibraryInfo>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -540,21 +544,71 @@ private Q_SLOTS:
         QCOMPARE(big.filter("").first(), 0);
     }
 
-    void photosAreCopiedAtMost800Wide()
+    // A picked photo is copied at most 800 wide beside the database. Reading it takes long for
+    // a large photo, so it happens on a worker thread: the UI thread's events keep flowing.
+    void photosAreCopiedAtMost800WideOffTheUiThread()
     {
         Editing e;
+        PhotoLibrary &photos = *e.providers.photoLibraryProvider();
         QTemporaryDir pictures;
-        QImage wide(1600, 900, QImage::Format_RGB32);
-        wide.fill(Qt::darkGreen);
-        const QString original = pictures.filePath("holiday.png");
-        QVERIFY(wide.save(original));
-        const QString copy = e.providers.importPhoto(QUrl::fromLocalFile(original));
-        QVERIFY(!copy.isEmpty());
-        QVERIFY(copy.startsWith(e.dir.path())); // beside the database, in the documents folder
+        QImage wide(6000, 3375, QImage::Format_RGB32);
+        for (int y = 0; y < wide.height(); ++y)
+            for (int x = 0; x < wide.width(); x += 4)
+                wide.setPixel(x, y, qRgb(x % 251, y % 241, (x * y) % 239)); // no cheap decode
+        const QString original = pictures.filePath("holiday.jpg");
+        QVERIFY(wide.save(original, "jpg", 95));
+
+        int ticks = 0;
+        QTimer ticker;
+        connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+        ticker.start(5);
+        QString copy;
+        bool done = false;
+        QJSEngine js;
+        QJSValue callback = js.evaluate("(function (path, error) { result.path = path; result.error = error; })");
+        QJSValue result = js.newObject();
+        js.globalObject().setProperty("result", result);
+        photos.importPicked(QUrl::fromLocalFile(original), callback);
+        QCOMPARE(ticks, 0);
+        QTRY_VERIFY_WITH_TIMEOUT((done = result.hasProperty("path")), 30000);
+        ticker.stop();
+        copy = result.property("path").toString();
+        QVERIFY2(ticks >= 3, qPrintable(QString("the event loop ran %1 times while the photo was read").arg(ticks)));
+        QCOMPARE(result.property("error").toString(), QString());
+        QVERIFY(copy.startsWith(photos.folder()));
+        QVERIFY(photos.folder().startsWith(e.dir.path())); // beside the database, in the documents folder
         QFile::remove(original);
-        const QImage stored(copy);
-        QCOMPARE(stored.size(), QSize(800, 450));
-        QVERIFY(e.providers.importPhoto(QUrl::fromLocalFile(pictures.filePath("gone.png"))).isEmpty());
+        QCOMPARE(QImage(copy).size(), QSize(800, 450));
+
+        QCOMPARE(await(photos.importFile(pictures.filePath("gone.png"))), QString());
+        QFile text(pictures.filePath("notes.png"));
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write("not a picture");
+        text.close();
+        QCOMPARE(await(photos.importFile(text.fileName())), QString());
+    }
+
+    // Copies that no button uses are removed; copies in use, and files elsewhere, are kept.
+    void unusedPhotoCopiesAreRemoved()
+    {
+        Editing e;
+        PhotoLibrary &photos = *e.providers.photoLibraryProvider();
+        QImage picture(100, 80, QImage::Format_RGB32);
+        picture.fill(Qt::darkRed);
+        const QString used = storePhoto(picture, photos.folder());
+        const QString unused = storePhoto(picture, photos.folder());
+        QTemporaryDir elsewhere;
+        const QString outside = elsewhere.filePath("mine.jpg");
+        QVERIFY(picture.save(outside));
+        const BoardButton button = e.board().buttons().first();
+        await(ButtonEditor(e.db()).setHidden(button.id, true)); // hidden buttons count too
+        await(ButtonEditor(e.db()).update(button.id, button.colorKey, button.label, button.speakText, used));
+
+        const QStringList removed = await(photos.discardUnused({used, unused, outside, "assets/symbols/mulberry/1F34E.svg", ""}));
+        QCOMPARE(removed, QStringList{unused});
+        QVERIFY(QFile::exists(used));
+        QVERIFY(!QFile::exists(unused));
+        QVERIFY(QFile::exists(outside));
     }
 
     // The camera source stores what the camera delivers like a picked photo. No camera runs
@@ -714,6 +768,138 @@ private Q_SLOTS:
         QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(card));
         QCOMPARE(chosen(), std::pair(true, false));
         QVERIFY(!dialog->property("folder").toBool());
+    }
+
+    // A module that the gallery's file dialog needs and cannot load (hidden here from a copy of
+    // the installed modules) ends in a message; the editor stays open and usable.
+    void galleryWithoutItsModuleSaysSo()
+    {
+        QTemporaryDir imports;
+        const QString installed = QLibraryInfo::path(QLibraryInfo::QmlImportsPath);
+        const std::function<void(const QString &, const QString &)> mirror = [&](const QString &from, const QString &to) {
+            QDir().mkpath(to);
+            for (const QFileInfo &entry : QDir(from).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+                const QString relative = QDir(installed).relativeFilePath(entry.filePath());
+                if (relative == "Qt/labs/folderlistmodel")
+                    continue;
+                if (QString("Qt/labs/folderlistmodel").startsWith(relative + "/"))
+                    mirror(entry.filePath(), QDir(to).filePath(entry.fileName()));
+                else
+                    QFile::link(entry.filePath(), QDir(to).filePath(entry.fileName()));
+            }
+        };
+        mirror(installed, imports.path());
+
+        Editing e;
+        QQmlApplicationEngine engine;
+        QStringList paths = engine.importPathList();
+        paths.replaceInStrings(QRegularExpression("^" + QRegularExpression::escape(installed) + "$"), imports.path());
+        engine.setImportPathList(paths);
+        auto *window = loadMainView(engine, e.providers);
+        QVERIFY(window && QTest::qWaitForWindowExposed(window));
+        e.providers.editModeProvider()->setEnabled(true);
+        QMetaObject::invokeMethod(window->findChild<QObject *>("talkerScreen"), "editButton",
+                                  Q_ARG(QVariant, QVariant::fromValue(e.board().buttons().first())));
+        QObject *editor = nullptr;
+        QTRY_VERIFY((editor = window->findChild<QObject *>("buttonEditor")) && editor->property("opened").toBool());
+        QQuickItem *gallery = findItem(editor->property("contentItem").value<QQuickItem *>()->parentItem(), "fromGallery");
+        QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(gallery));
+        auto *snack = window->findChild<QObject *>("snackBar");
+        QTRY_VERIFY(snack->property("visible").toBool());
+        QCOMPARE(window->findChild<QObject *>("snackText")->property("text").toString(), e.providers.localizations()->openFailed());
+        QVERIFY(editor->property("visible").toBool());
+    }
+
+    // "From gallery" opens a file dialog in the user's pictures folder; the picked photo's copy
+    // becomes the picture. Copies that the editor leaves unused (Cancel, or replaced by another
+    // picture before Save) are removed; the saved one stays.
+    void galleryPhotosInTheEditor()
+    {
+        QTemporaryDir home;
+        const QString pictures = home.filePath("Bilder");
+        QVERIFY(QDir().mkpath(pictures));
+        QFile userDirs(home.filePath("user-dirs.dirs"));
+        QVERIFY(userDirs.open(QIODevice::WriteOnly));
+        userDirs.write("XDG_PICTURES_DIR=\"" + pictures.toUtf8() + "\"\n");
+        userDirs.close();
+        const QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
+        const auto restore = qScopeGuard([&] { qputenv("XDG_CONFIG_HOME", configHome); });
+        QImage picture(1000, 500, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        for (const char *name : {"a.png", "b.png"})
+            QVERIFY(picture.save(QDir(pictures).filePath(name)));
+
+        Editing e;
+        QQmlApplicationEngine engine;
+        auto *window = loadMainView(engine, e.providers);
+        QVERIFY(window && QTest::qWaitForWindowExposed(window));
+        e.providers.editModeProvider()->setEnabled(true);
+        const BoardButton button = e.board().buttons().first();
+        const QDir photoFolder(e.providers.photoLibraryProvider()->folder());
+        const auto copies = [&] { return photoFolder.entryList(QDir::Files); };
+
+        const auto open = [&] {
+            QMetaObject::invokeMethod(window->findChild<QObject *>("talkerScreen"), "editButton",
+                                      Q_ARG(QVariant, QVariant::fromValue(e.buttonById(button.id))));
+            QObject *editor = nullptr;
+            [&] { QTRY_VERIFY((editor = window->findChild<QObject *>("buttonEditor")) && editor->property("opened").toBool()); }();
+            return editor;
+        };
+        const auto child = [&](QObject *editor, const char *name) {
+            return findItem(editor->property("contentItem").value<QQuickItem *>()->parentItem(), name);
+        };
+        const auto pick = [&](QObject *editor, const char *file) -> QString {
+            const QString before = editor->property("symbolPath").toString();
+            QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(child(editor, "fromGallery")));
+            QObject *gallery = nullptr;
+            [&] { QTRY_VERIFY((gallery = editor->findChild<QObject *>("galleryDialog")) && gallery->property("visible").toBool()); }();
+            [&] { QCOMPARE(gallery->property("currentFolder").toUrl(), QUrl::fromLocalFile(pictures)); }();
+            // The file, as the user sees it in the dialog's list: a double click opens it.
+            QQuickItem *entry = nullptr;
+            const std::function<QQuickItem *(QQuickItem *)> find = [&](QQuickItem *item) -> QQuickItem * {
+                if (item->objectName().startsWith("fileDialogDelegate") && item->property("fileName").toString() == file)
+                    return item;
+                for (QQuickItem *c : item->childItems())
+                    if (QQuickItem *found = find(c))
+                        return found;
+                return nullptr;
+            };
+            [&] { QTRY_VERIFY((entry = find(window->contentItem())) && entry->isVisible()); }();
+            QTest::mouseDClick(window, Qt::LeftButton, {}, centreOf(entry));
+            [&] {
+                QTRY_VERIFY(editor->property("symbolPath").toString() != before
+                            && editor->property("symbolPath").toString().startsWith(photoFolder.path()));
+            }();
+            return editor->property("symbolPath").toString();
+        };
+        const auto closed = [&] { return !window->findChild<QObject *>("buttonEditor"); };
+
+        // Cancel: the copy goes.
+        QObject *editor = open();
+        const QString first = pick(editor, "a.png");
+        QCOMPARE(QImage(first).size(), QSize(800, 400));
+        QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(child(editor, "editorCancel")));
+        QTRY_VERIFY(closed());
+        QTRY_COMPARE(copies(), QStringList());
+        QCOMPARE(e.buttonById(button.id).symbolPath, button.symbolPath);
+
+        // One photo replaced by another, then Save: only the saved one stays.
+        editor = open();
+        const QString replaced = pick(editor, "a.png");
+        const QString saved = pick(editor, "b.png");
+        QVERIFY(replaced != saved);
+        QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(child(editor, "editorSave")));
+        QTRY_VERIFY(closed());
+        QCOMPARE(e.buttonById(button.id).symbolPath, saved);
+        QTRY_COMPARE(copies(), QStringList{QFileInfo(saved).fileName()});
+
+        // Opening it again and cancelling keeps the saved photo.
+        editor = open();
+        QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(child(editor, "editorCancel")));
+        QTRY_VERIFY(closed());
+        QTest::qWait(100);
+        QCOMPARE(copies(), QStringList{QFileInfo(saved).fileName()});
     }
 
     // A photo file that is gone draws nothing, on the tile and in the editor, and its path stays.
