@@ -124,7 +124,7 @@ private Q_SLOTS:
         const QString path = dir.filePath("zorvi_aac.sqlite");
         auto holder = std::make_unique<SQLite::Database>(path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
         holder->exec("BEGIN EXCLUSIVE");
-        AppProviders providers(AppProviders::Overrides{path, std::make_shared<MemoryPreferences>(), QLocale("de_DE"), recordingEngine});
+        AppProviders providers(AppProviders::Overrides{path, welcomedPreferences(), QLocale("de_DE"), recordingEngine});
         QQmlApplicationEngine engine;
         auto *window = loadMainView(engine, providers);
         QVERIFY(window);

@@ -85,6 +85,9 @@ private Q_SLOTS:
         QTest::newRow("missing file") << QStringList{"export-backup", "some-id"} << 2;
         QTest::newRow("extra argument") << QStringList{"profiles", "more"} << 2;
         QTest::newRow("database without file") << QStringList{"profiles", "--database"} << 2;
+        QTest::newRow("language on another command") << QStringList{"--language", "fi", "profiles"} << 2;
+        QTest::newRow("language without code") << QStringList{"import-board", "a.obf", "--language"} << 2;
+        QTest::newRow("board export without file") << QStringList{"export-board", "some-id"} << 2;
     }
 
     void usageErrors()
@@ -131,6 +134,46 @@ private Q_SLOTS:
         QCOMPARE(run.out, QString());
     }
 
+    // A board travels out as an .obz set and back in as a new profile, in the oldest profile's
+    // language unless one is given.
+    void exportsAndImportsBoards()
+    {
+        QTemporaryDir dir;
+        const QString db = dir.filePath("boards.sqlite");
+        exec(db, "INSERT INTO profiles (id, name, language_code, created_at) VALUES ('old', 'Sam', 'fi', 1000);"
+                 "INSERT INTO boards VALUES ('b', 'old', 'Main', 'pg', 1000);"
+                 "INSERT INTO pages VALUES ('pg', 'b', 'Koti');"
+                 "INSERT INTO board_buttons (id, page_id, row, col, label, speak_text) VALUES ('k', 'pg', 1, 2, 'hei', 'hei hei');");
+
+        const QString file = dir.filePath("zorvi_Sam.obz");
+        Run run = runTool({"--database", db, "export-board", "old", file});
+        QCOMPARE(run.exitCode, 0);
+        QFile archive(file);
+        QVERIFY(archive.open(QIODevice::ReadOnly));
+        QVERIFY(archive.read(2) == "PK");
+
+        run = runTool({"--database", db, "import-board", file});
+        QCOMPARE(run.exitCode, 0);
+        const QString first = run.out.trimmed().split('\n').last();
+        run = runTool({"--database", db, "import-board", "--language", "sv", file});
+        QCOMPARE(run.exitCode, 0);
+        const QString second = run.out.trimmed().split('\n').last();
+        QVERIFY(QUuid::fromString(first).version() == QUuid::Random);
+        QCOMPARE(runTool({"--database", db, "profiles"}).out,
+                 QStringLiteral("old\tSam\tfi\n%1\tKoti\tfi\n%2\tKoti\tsv\n").arg(first, second));
+
+        AppDatabase check(db);
+        auto job = check.run([second](SQLite::Database &c) {
+            SQLite::Statement q(c, "SELECT b.row, b.col, b.label, b.speak_text FROM board_buttons b JOIN pages p ON p.id = b.page_id "
+                                   "JOIN boards d ON d.id = p.board_id WHERE d.profile_id = ?");
+            q.bind(1, second.toStdString());
+            q.executeStep();
+            return QStringLiteral("%1,%2,%3,%4").arg(q.getColumn(0).getInt()).arg(q.getColumn(1).getInt())
+                .arg(QString::fromUtf8(q.getColumn(2).getText()), QString::fromUtf8(q.getColumn(3).getText()));
+        });
+        QCOMPARE(await(job), QStringLiteral("1,2,hei,hei hei"));
+    }
+
     void failuresSayWhatWasWrong_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -152,6 +195,10 @@ private Q_SLOTS:
                                          << "No profile with id nobody";
         QTest::newRow("unwritable output") << QStringList{"export-backup", "p", "no/such/folder/out.json"} << QByteArray()
                                            << "Cannot write";
+        QTest::newRow("board not found") << QStringList{"import-board", "absent.json"} << QByteArray() << "cannot read";
+        QTest::newRow("board not JSON") << QStringList{"import-board", "in.json"} << QByteArray("{oops") << "not valid JSON";
+        QTest::newRow("board without board") << QStringList{"export-board", "p", "out.json"} << QByteArray()
+                                             << "the profile has no board";
     }
 
     void failuresSayWhatWasWrong()

@@ -4,6 +4,7 @@
 #include "data/db/records.h"
 
 #include <QCoroFuture>
+#include <QPointer>
 #include <QtConcurrent>
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
@@ -175,8 +176,9 @@ BoardRefresher::BoardRefresher(AppDatabase &db, StarterSource source)
 
 QCoro::Task<void> BoardRefresher::sync(QString profileId, QString languageCode)
 {
-    // Copied before the first await: callers do not keep the refresher.
-    AppDatabase &db = m_db;
+    // Copied before the first await: callers do not keep the refresher, and the database can
+    // close (the application quits) while the starter data is read.
+    const QPointer<AppDatabase> db = &m_db;
     const StarterSource source = m_source;
     try {
         auto reading = QtConcurrent::run([source, languageCode] {
@@ -188,9 +190,9 @@ QCoro::Task<void> BoardRefresher::sync(QString profileId, QString languageCode)
             }
         });
         const std::shared_ptr<const StarterReference> reference = co_await reading;
-        if (!reference)
+        if (!reference || !db)
             co_return; // nothing written
-        auto job = db.transaction([reference, profileId](SQLite::Database &connection) {
+        auto job = db->transaction([reference, profileId](SQLite::Database &connection) {
             return refreshStarterBoard(connection, profileId, *reference);
         });
         co_await job;

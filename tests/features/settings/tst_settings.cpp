@@ -38,7 +38,7 @@ struct Settings {
     QQuickWindow *window = nullptr;
 
     Settings()
-        : providers(AppProviders::Overrides{dir.filePath("zorvi_aac.sqlite"), std::make_shared<MemoryPreferences>(),
+        : providers(AppProviders::Overrides{dir.filePath("zorvi_aac.sqlite"), welcomedPreferences(),
                                             QLocale("en_US"), [this] {
                                                 auto e = std::make_unique<RecordingTtsEngine>();
                                                 e->voices = QVariantList{voice("Beta", "en_US"), voice("Alpha Natural", "en_US")};

@@ -39,7 +39,7 @@ struct Scanning {
     ScanState *scan = nullptr;
 
     explicit Scanning(qint64 intervalMs = 300)
-        : providers(AppProviders::Overrides{dir.filePath("zorvi_aac.sqlite"), std::make_shared<MemoryPreferences>(),
+        : providers(AppProviders::Overrides{dir.filePath("zorvi_aac.sqlite"), welcomedPreferences(),
                                             QLocale("en_US"), [this] {
                                                 auto e = std::make_unique<RecordingTtsEngine>();
                                                 e->voices = QVariantList{QVariantMap{{"name", "Alex"}, {"locale", "en_US"}}};

@@ -192,6 +192,8 @@ QQuickWindow *showMainView(QQmlApplicationEngine &engine, AppProviders &provider
     if (!QTest::qWaitForWindowActive(window))
         return nullptr;
     return window;
+}
+
 // The real root view over a Talker, shown and exposed, for pointer, touch and key events.
 struct Screen {
     QQmlApplicationEngine engine;
@@ -750,6 +752,8 @@ private Q_SLOTS:
         QCOMPARE(spoken, words);
         QCOMPARE(engine->log.calls.count("listVoices"), 1);
         QCOMPARE(engine->log.calls.count("setVoice:Alex|en_US"), 1);
+    }
+
     // A tap anywhere on the sentence speaks it whole: on a word or on the space after the words,
     // short or held, with the mouse or a finger. Dragging scrolls a long sentence and says nothing.
     void tappingTheSentenceSpeaksIt()
