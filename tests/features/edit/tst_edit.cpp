@@ -190,6 +190,7 @@ private Q_SLOTS:
     void pinWithACommaInThePlatformStore()
     {
         QStandardPaths::setTestModeEnabled(true);
+        const auto leaveTestMode = qScopeGuard([] { QStandardPaths::setTestModeEnabled(false); });
         const QString file = SettingsPreferences().location();
         QFile out(file);
         QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));

@@ -940,7 +940,14 @@ private Q_SLOTS:
         if (!QFile::exists("/usr/bin/speech-dispatcher"))
             QSKIP("speech-dispatcher is not installed");
         TtsService tts{std::make_unique<QtTtsEngine>()};
-        if (await(tts.rawVoices()).toList().isEmpty())
+        // The machine's own daemon: one that does not list its voices within a minute is not
+        // answering, which is the daemon's state, not the app's.
+        std::optional<QVariant> raw;
+        auto listing = [&]() -> QCoro::Task<void> { raw = co_await tts.rawVoices(); }();
+        QTest::qWaitFor([&] { return raw.has_value(); }, 60000);
+        if (!raw)
+            QSKIP("speech-dispatcher is installed but did not list its voices within 60 s");
+        if (raw->toList().isEmpty())
             QSKIP("speech-dispatcher is installed but did not answer");
         const auto english = await(tts.voicesFor("en"));
         const auto german = await(tts.voicesFor("de"));
