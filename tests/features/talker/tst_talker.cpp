@@ -939,7 +939,9 @@ private Q_SLOTS:
     {
         if (!QFile::exists("/usr/bin/speech-dispatcher"))
             QSKIP("speech-dispatcher is not installed");
-        TtsService tts{std::make_unique<QtTtsEngine>()};
+        // Kept alive past a skip: an engine whose daemon hangs cannot be shut down.
+        auto *engine = new TtsService{std::make_unique<QtTtsEngine>()};
+        TtsService &tts = *engine;
         // The machine's own daemon: one that does not list its voices within a minute is not
         // answering, which is the daemon's state, not the app's.
         std::optional<QVariant> raw;
@@ -949,6 +951,7 @@ private Q_SLOTS:
             QSKIP("speech-dispatcher is installed but did not list its voices within 60 s");
         if (raw->toList().isEmpty())
             QSKIP("speech-dispatcher is installed but did not answer");
+        const std::unique_ptr<TtsService> owned(engine);
         const auto english = await(tts.voicesFor("en"));
         const auto german = await(tts.voicesFor("de"));
         QVERIFY(!english.isEmpty());
