@@ -121,10 +121,12 @@ void ensureLoaded(benchmark::State &state)
         bool finished = false;
         clock.start();
         ticker.start();
-        auto task = [&]() -> QCoro::Task<void> {
+        // The closure lives as long as the coroutine that refers to it.
+        auto load = [&]() -> QCoro::Task<void> {
             co_await service.ensureLoaded(profileId);
             finished = true;
-        }();
+        };
+        auto task = load();
         runUntil([&] { return finished; });
         ticker.stop();
         benchmark::DoNotOptimize(service.model().wordTotal());
@@ -140,10 +142,11 @@ void suggest(benchmark::State &state)
     static PredictionService *service = [&] {
         auto *s = new PredictionService(*log.db);
         bool finished = false;
-        auto task = [&]() -> QCoro::Task<void> {
+        auto load = [&]() -> QCoro::Task<void> {
             co_await s->ensureLoaded(profileId);
             finished = true;
-        }();
+        };
+        auto task = load();
         runUntil([&] { return finished; });
         return s;
     }();

@@ -944,12 +944,15 @@ private Q_SLOTS:
         TtsService &tts = *engine;
         // The machine's own daemon: one that does not list its voices within a minute is not
         // answering, which is the daemon's state, not the app's.
-        std::optional<QVariant> raw;
-        auto listing = [&]() -> QCoro::Task<void> { raw = co_await tts.rawVoices(); }();
-        QTest::qWaitFor([&] { return raw.has_value(); }, 60000);
-        if (!raw)
+        // The coroutine takes its state by value: it may outlive this function when the daemon hangs.
+        auto raw = std::make_shared<std::optional<QVariant>>();
+        auto listing = [](TtsService *service, std::shared_ptr<std::optional<QVariant>> out) -> QCoro::Task<void> {
+            *out = co_await service->rawVoices();
+        }(engine, raw);
+        QTest::qWaitFor([&] { return raw->has_value(); }, 60000);
+        if (!raw->has_value())
             QSKIP("speech-dispatcher is installed but did not list its voices within 60 s");
-        if (raw->toList().isEmpty())
+        if ((*raw)->toList().isEmpty())
             QSKIP("speech-dispatcher is installed but did not answer");
         const std::unique_ptr<TtsService> owned(engine);
         const auto english = await(tts.voicesFor("en"));
