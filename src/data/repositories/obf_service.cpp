@@ -2,6 +2,7 @@
 
 #include "core/background.h"
 #include "core/fitzgerald.h"
+#include "core/ids.h"
 #include "data/db/app_database.h"
 #include "data/db/companions.h"
 #include "data/db/records.h"
@@ -9,7 +10,6 @@
 
 #include <QCoroFuture>
 #include <QHash>
-#include <QUuid>
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 #include <algorithm>
@@ -22,11 +22,6 @@
 namespace zorvi {
 
 namespace {
-
-QString newId()
-{
-    return QUuid::createUuid().toString(QUuid::WithoutBraces);
-}
 
 QString fromStd(const std::string &text)
 {
@@ -189,7 +184,7 @@ ImportPlan planImport(const BoardSet &set, const QString &languageCode)
 {
     QHash<QString, QString> pageIds;
     for (const auto &[id, board] : set.boards)
-        pageIds.insert(id, newId());
+        pageIds.insert(id, newRowId());
 
     const Json *rootBoard = nullptr;
     for (const auto &[id, board] : set.boards) {
@@ -203,10 +198,10 @@ ImportPlan planImport(const BoardSet &set, const QString &languageCode)
 
     ImportPlan plan;
     const QString name = textMember(*rootBoard, "name", "the root board").value_or(QStringLiteral("OBF Import"));
-    plan.profile.id = newId();
+    plan.profile.id = newRowId();
     plan.profile.name = name;
     plan.profile.languageCode = languageCode;
-    plan.board.id = newId();
+    plan.board.id = newRowId();
     plan.board.profileId = *plan.profile.id;
     plan.board.name = name;
     plan.board.rootPageId = pageIds.value(set.rootId);
@@ -245,7 +240,7 @@ ImportPlan planImport(const BoardSet &set, const QString &languageCode)
             if (!item.is_object())
                 throw ObfError(what + ": a button is not an object");
             BoardButtonsCompanion button;
-            button.id = newId();
+            button.id = newRowId();
             button.pageId = *page.id;
             const auto idIt = item.find("id");
             const auto position = idIt == item.end() ? positions.constEnd() : positions.constFind(textForm(*idIt));

@@ -1,5 +1,6 @@
 #include "data/repositories/vocab_seeder.h"
 
+#include "core/ids.h"
 #include "data/db/app_database.h"
 #include "data/db/companions.h"
 #include "data/db/records.h"
@@ -8,18 +9,12 @@
 #include <QCoroFuture>
 #include <QHash>
 #include <QRegularExpression>
-#include <QUuid>
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 
 namespace zorvi {
 
 namespace {
-
-QString newId()
-{
-    return QUuid::createUuid().toString(QUuid::WithoutBraces);
-}
 
 [[noreturn]] void malformed(const std::string &what)
 {
@@ -80,7 +75,7 @@ std::vector<PlannedPage> planBoard(const QString &starterText, const QString &la
         const Json &localId = member(page, "id", Json::value_t::string, "a page");
         const std::string where = "page \"" + localId.get<std::string>() + "\"";
         PlannedPage p;
-        p.id = newId();
+        p.id = newRowId();
         p.name = QString::fromStdString(member(page, "name", Json::value_t::string, where).get<std::string>());
         pageIds.insert(QString::fromStdString(localId.get<std::string>()), p.id);
         const Json &buttons = member(page, "buttons", Json::value_t::array, where);
@@ -115,7 +110,7 @@ std::vector<PlannedPage> planBoard(const QString &starterText, const QString &la
                     malformed(at + " is a folder without \"target\"");
                 b.targetLocalId = target;
             }
-            b.row.id = newId();
+            b.row.id = newRowId();
             b.row.pageId = p.id;
             b.row.row = row;
             b.row.col = col;
@@ -215,8 +210,8 @@ QString seedProfile(SQLite::Database &db, const StarterSource &source, const QSt
     QHash<QString, QString> pageIds;
     std::vector<PlannedPage> pages = planBoard(source.starterText(), languageCode, overrides, pageIds);
 
-    const QString profileId = newId();
-    const QString boardId = newId();
+    const QString profileId = newRowId();
+    const QString boardId = newRowId();
     ProfilesCompanion profile;
     profile.id = profileId;
     profile.name = name;

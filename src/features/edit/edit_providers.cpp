@@ -1,27 +1,22 @@
 #include "features/edit/edit_providers.h"
 
+#include "core/ids.h"
 #include "data/db/app_database.h"
 #include "data/db/companions.h"
 #include "platform/preferences.h"
 
 #include <QCoroFuture>
-#include <QUuid>
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 
 namespace zorvi {
 
 namespace {
-QString newId()
-{
-    return QUuid::createUuid().toString(QUuid::WithoutBraces);
-}
-
 // A new button in a cell, speaking its label; the other columns take their defaults.
 BoardButtonsCompanion newButton(const QString &pageId, qint64 row, qint64 col, const QString &label)
 {
     BoardButtonsCompanion button;
-    button.id = newId();
+    button.id = newRowId();
     button.pageId = pageId;
     button.row = row;
     button.col = col;
@@ -99,7 +94,7 @@ QCoro::Task<void> ButtonEditor::createAt(QString pageId, qint64 row, qint64 col,
 
 QCoro::Task<QString> ButtonEditor::createFolderAt(QString boardId, QString pageId, qint64 row, qint64 col, QString label)
 {
-    const QString newPageId = newId();
+    const QString newPageId = newRowId();
     PagesCompanion page;
     page.id = newPageId;
     page.boardId = boardId;

@@ -1,5 +1,6 @@
 #include "features/phrases/phrases.h"
 
+#include "core/ids.h"
 #include "data/db/app_database.h"
 #include "data/db/companions.h"
 #include "features/talker/tts_service.h"
@@ -8,7 +9,6 @@
 #include <QCoroFuture>
 #include <QCoroSignal>
 #include <QPointer>
-#include <QUuid>
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 
@@ -92,7 +92,7 @@ QCoro::Task<void> PhrasesState::add(QString text)
         count.bind(1, profileId.toStdString());
         count.executeStep();
         PhrasesCompanion row;
-        row.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        row.id = newRowId();
         row.profileId = profileId;
         row.textContent = text;
         row.sortOrder = count.getColumn(0).getInt64();
