@@ -12,6 +12,7 @@
 #include "l10n/app_localizations.h"
 #include "platform/preferences.h"
 #include "profile/active_profile.h"
+#include "many_voices.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
@@ -49,15 +50,6 @@ public:
     void stop() override {}
     void speak(const QString &) override { ++cues; }
 };
-
-QVariantList manyVoices()
-{
-    static const char *const locales[] = {"en-us", "en-gb", "de", "fr-fr", "es", "ar", "hi", "zh", "tr", "ru"};
-    QVariantList voices;
-    for (int i = 0; i < 13000; ++i)
-        voices << QVariantMap{{"name", QString("Voice %1+variant").arg(i)}, {"locale", locales[i % 10]}};
-    return voices;
-}
 
 struct View {
     QTemporaryDir dir;

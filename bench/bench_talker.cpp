@@ -8,6 +8,7 @@
 #include "features/talker/board_state.h"
 #include "features/talker/tts_service.h"
 #include "platform/preferences.h"
+#include "many_voices.h"
 
 #include <QCoroTimer>
 #include <QElapsedTimer>
@@ -51,16 +52,6 @@ public:
     void stop() override {}
     void speak(const QString &) override { spokenAtNs = clock->nsecsElapsed(); }
 };
-
-// A voice list the size of espeak-ng's through speech-dispatcher (over 13 000 entries).
-QVariantList manyVoices()
-{
-    static const char *const locales[] = {"en-us", "en-gb", "de", "fr-fr", "es", "ar", "hi", "zh", "tr", "ru"};
-    QVariantList voices;
-    for (int i = 0; i < 13000; ++i)
-        voices << QVariantMap{{"name", QString("Voice %1+variant").arg(i)}, {"locale", locales[i % 10]}};
-    return voices;
-}
 
 struct Fixture {
     QTemporaryDir dir;

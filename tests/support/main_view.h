@@ -27,6 +27,19 @@ inline QQuickWindow *loadMainView(QQmlApplicationEngine &engine, AppProviders &p
     return qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
 }
 
+// The root view shown and active, so that key events reach it; null when it failed.
+inline QQuickWindow *showMainView(QQmlApplicationEngine &engine, AppProviders &providers)
+{
+    QQuickWindow *window = loadMainView(engine, providers);
+    if (!window)
+        return nullptr;
+    window->show();
+    window->requestActivate();
+    if (!QTest::qWaitForWindowActive(window))
+        return nullptr;
+    return window;
+}
+
 // Types ASCII text into the window's focused item, one key at a time.
 inline void typeText(QQuickWindow *window, const char *text)
 {

@@ -107,18 +107,6 @@ QStringList filesOf(const SymbolIndex &index, const QString &query)
     return files;
 }
 
-QQuickWindow *showMainView(QQmlApplicationEngine &engine, AppProviders &providers)
-{
-    QQuickWindow *window = loadMainView(engine, providers);
-    if (!window)
-        return nullptr;
-    window->show();
-    window->requestActivate();
-    if (!QTest::qWaitForWindowActive(window))
-        return nullptr;
-    return window;
-}
-
 // The visible items of the grid made from one QML type (BoardButtonTile, AddTile).
 QList<QQuickItem *> cellsOf(QQuickItem *grid, const char *type)
 {

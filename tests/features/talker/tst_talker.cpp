@@ -182,18 +182,6 @@ double contrast(const QColor &a, const QColor &b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-QQuickWindow *showMainView(QQmlApplicationEngine &engine, AppProviders &providers)
-{
-    QQuickWindow *window = loadMainView(engine, providers);
-    if (!window)
-        return nullptr;
-    window->show();
-    window->requestActivate();
-    if (!QTest::qWaitForWindowActive(window))
-        return nullptr;
-    return window;
-}
-
 // The real root view over a Talker, shown and exposed, for pointer, touch and key events.
 struct Screen {
     QQmlApplicationEngine engine;
