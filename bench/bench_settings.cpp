@@ -51,6 +51,14 @@ public:
     void speak(const QString &) override { ++cues; }
 };
 
+// Preferences in which the welcome dialog was closed once, so that it does not cover the screen.
+std::shared_ptr<MemoryPreferences> welcomed()
+{
+    auto preferences = std::make_shared<MemoryPreferences>();
+    preferences->writeBool(QString::fromLatin1(Preferences::onboardingDone), true);
+    return preferences;
+}
+
 struct View {
     QTemporaryDir dir;
     QuietEngine *engine = nullptr;
@@ -59,7 +67,7 @@ struct View {
     QQuickWindow *window = nullptr;
 
     View()
-        : providers(AppProviders::Overrides{dir.filePath("zorvi_aac.sqlite"), std::make_shared<MemoryPreferences>(),
+        : providers(AppProviders::Overrides{dir.filePath("zorvi_aac.sqlite"), welcomed(),
                                             QLocale("en_US"), [this] {
                                                 auto e = std::make_unique<QuietEngine>();
                                                 e->voices = QVariantList{QVariantMap{{"name", "Alex"}, {"locale", "en-US"}}};
@@ -109,8 +117,11 @@ void openSettingsSheet(benchmark::State &state)
         state.PauseTiming();
         QObject *sheet = v.window->findChild<QObject *>("settingsSheet");
         QMetaObject::invokeMethod(sheet, "close");
-        while (v.window->findChild<QObject *>("settingsSheet"))
+        // The sheet destroys itself once closed; deferred deletes are not run by processEvents.
+        while (v.window->findChild<QObject *>("settingsSheet")) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
         state.ResumeTiming();
     }
     Q_UNUSED(screen);
