@@ -8,6 +8,7 @@
 #include "data/repositories/board_refresher.h"
 #include "data/repositories/vocab_seeder.h"
 #include "qt_benchmark_main.h"
+#include "support/large_profile.h"
 
 #include <QCoroTask>
 #include <QElapsedTimer>
@@ -27,33 +28,9 @@ constexpr int pageCount = 400;
 constexpr int buttonsPerPage = 25;
 constexpr int phraseCount = 500;
 
-Json largeDocument()
-{
-    Json doc = {{"format", "zorvi-profile"}, {"version", 1}, {"exportedAt", "2025-03-01T14:05:09.123"},
-                {"profile", {{"id", "p"}, {"name", "Large"}, {"languageCode", "en"}}}};
-    doc["boards"] = Json::array({{{"id", "b"}, {"profileId", "p"}, {"name", "Main"}, {"rootPageId", "page0"}}});
-    doc["pages"] = Json::array();
-    doc["buttons"] = Json::array();
-    doc["phrases"] = Json::array();
-    for (int p = 0; p < pageCount; ++p)
-        doc["pages"].push_back({{"id", "page" + std::to_string(p)}, {"boardId", "b"}, {"name", "Page " + std::to_string(p)}});
-    for (int i = 0; i < pageCount * buttonsPerPage; ++i) {
-        const bool folder = i % buttonsPerPage == 0;
-        doc["buttons"].push_back({{"id", "k" + std::to_string(i)}, {"pageId", "page" + std::to_string(i / buttonsPerPage)},
-                                  {"row", (i % buttonsPerPage) / 5}, {"col", i % 5}, {"label", "word " + std::to_string(i)},
-                                  {"speakText", "spoken " + std::to_string(i)}, {"symbolPath", "assets/symbols/mulberry/1F600.svg"},
-                                  {"colorKey", "verb"}, {"kind", folder ? "folder" : "word"},
-                                  {"targetPageId", folder ? Json("page" + std::to_string((i / buttonsPerPage + 1) % pageCount)) : Json()},
-                                  {"hidden", false}, {"minLevel", 0}});
-    }
-    for (int i = 0; i < phraseCount; ++i)
-        doc["phrases"].push_back({{"id", "f" + std::to_string(i)}, {"profileId", "p"}, {"textContent", "a saved phrase " + std::to_string(i)}, {"sortOrder", i}});
-    return doc;
-}
-
 const Json &document()
 {
-    static const Json doc = largeDocument();
+    static const Json doc = zorvi::test::largeProfileDocument(pageCount * buttonsPerPage, phraseCount);
     return doc;
 }
 

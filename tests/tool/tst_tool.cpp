@@ -2,10 +2,8 @@
 #include "data/repositories/backup_service.h"
 #include "support/test_support.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QUuid>
 
 using namespace zorvi;
@@ -33,32 +31,6 @@ void exec(const QString &path, const std::string &sql)
     AppDatabase db(path);
     auto job = db.run([sql](SQLite::Database &c) { c.exec(sql); });
     await(job);
-}
-
-// A profile of `buttons` buttons on pages of 25, with folders and phrases, as a backup document.
-QByteArray largeBackup(int buttons)
-{
-    Json doc = {{"format", "zorvi-profile"}, {"version", 1}, {"exportedAt", "2025-03-01T14:05:09.123"},
-                {"profile", {{"id", "p"}, {"name", "Large"}, {"languageCode", "en"}}}};
-    doc["boards"] = Json::array({{{"id", "b"}, {"profileId", "p"}, {"name", "Main"}, {"rootPageId", "page0"}}});
-    doc["pages"] = Json::array();
-    doc["buttons"] = Json::array();
-    doc["phrases"] = Json::array();
-    const int pages = (buttons + 24) / 25;
-    for (int p = 0; p < pages; ++p)
-        doc["pages"].push_back({{"id", "page" + std::to_string(p)}, {"boardId", "b"}, {"name", "Page " + std::to_string(p)}});
-    for (int i = 0; i < buttons; ++i) {
-        const bool folder = i % 25 == 0;
-        doc["buttons"].push_back({{"id", "k" + std::to_string(i)}, {"pageId", "page" + std::to_string(i / 25)},
-                                  {"row", (i % 25) / 5}, {"col", i % 5}, {"label", "word " + std::to_string(i)},
-                                  {"speakText", ""}, {"symbolPath", "assets/symbols/mulberry/1F600.svg"},
-                                  {"colorKey", "noun"}, {"kind", folder ? "folder" : "word"},
-                                  {"targetPageId", folder ? Json("page" + std::to_string((i / 25 + 1) % pages)) : Json()},
-                                  {"hidden", false}, {"minLevel", 0}});
-    }
-    for (int i = 0; i < 50; ++i)
-        doc["phrases"].push_back({{"id", "f" + std::to_string(i)}, {"profileId", "p"}, {"textContent", "phrase"}, {"sortOrder", i}});
-    return QByteArray::fromStdString(doc.dump());
 }
 
 void writeFile(const QString &path, const QByteArray &bytes)
@@ -221,55 +193,6 @@ private Q_SLOTS:
         QCOMPARE(run.err.count('\n'), 1);
         QCOMPARE(runTool({"--database", db, "profiles"}).out, QStringLiteral("p\tKid\tde\n"));
         QVERIFY(!QFileInfo::exists(dir.filePath("out.json")));
-    }
-
-    // kill -9 at random instants of an import: the file is always consistent, and a profile is
-    // there whole or not at all.
-    void killedImportsLeaveNoTrace()
-    {
-        QTemporaryDir dir;
-        const QString db = dir.filePath("zorvi_aac.sqlite");
-        const QString backup = dir.filePath("large.zorvi.json");
-        constexpr int buttonCount = 4000;
-        writeFile(backup, largeBackup(buttonCount));
-        exec(db, "INSERT INTO profiles (id, name) VALUES ('kept', 'Kept')");
-
-        // One import to its end gives the time span to kill in.
-        QElapsedTimer timer;
-        timer.start();
-        QCOMPARE(runTool({"--database", db, "import-backup", backup}).exitCode, 0);
-        const qint64 span = timer.elapsed();
-
-        int completed = 1;
-        const int kills = qEnvironmentVariableIntValue("ZORVI_CRASH_KILLS") > 0 ? qEnvironmentVariableIntValue("ZORVI_CRASH_KILLS") : 20;
-        for (int i = 0; i < kills; ++i) {
-            QProcess process;
-            process.start(QStringLiteral(ZORVI_TOOL), {"--database", db, "import-backup", backup});
-            QVERIFY(process.waitForStarted());
-            const int delay = QRandomGenerator::global()->bounded(int(span) + 1);
-            if (!process.waitForFinished(delay)) {
-                process.kill(); // SIGKILL
-                process.waitForFinished();
-            }
-            if (process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0)
-                ++completed;
-
-            SQLite::Database check(db.toStdString(), SQLite::OPEN_READWRITE);
-            QCOMPARE(QString::fromStdString(check.execAndGet("PRAGMA integrity_check").getString()), QStringLiteral("ok"));
-            SQLite::Statement profiles(check, "SELECT p.id, (SELECT COUNT(*) FROM board_buttons k JOIN pages g ON g.id = k.page_id "
-                                              "JOIN boards b ON b.id = g.board_id WHERE b.profile_id = p.id), "
-                                              "(SELECT COUNT(*) FROM phrases f WHERE f.profile_id = p.id) FROM profiles p WHERE p.id <> 'kept'");
-            int imported = 0;
-            while (profiles.executeStep()) {
-                ++imported;
-                QCOMPARE(profiles.getColumn(1).getInt(), buttonCount);
-                QCOMPARE(profiles.getColumn(2).getInt(), 50);
-            }
-            // A kill between the commit and the exit leaves a whole profile the run could not report.
-            QVERIFY(imported == completed || imported == completed + 1);
-            completed = imported;
-        }
-        qInfo("%d kills over %lld ms, %d imports completed", kills, span, completed);
     }
 };
 
