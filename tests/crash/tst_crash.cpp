@@ -118,6 +118,8 @@ QMap<QString, int> buttonsPerProfile(const QString &path)
 {
     QMap<QString, int> buttons;
     SQLite::Database db(path.toStdString(), SQLite::OPEN_READONLY);
+    if (!count(db, "SELECT COUNT(*) FROM sqlite_master WHERE name = 'profiles'"))
+        return buttons; // killed before the schema was written
     SQLite::Statement q(db, "SELECT p.id, (SELECT COUNT(*) FROM board_buttons k JOIN pages g ON g.id = k.page_id "
                             "JOIN boards b ON b.id = g.board_id WHERE b.profile_id = p.id) FROM profiles p");
     while (q.executeStep())
