@@ -7,7 +7,7 @@ create table public.profile_snapshots (
   id           uuid        primary key default gen_random_uuid(),
   user_id      uuid        not null default auth.uid() references auth.users (id) on delete cascade,
   profile_name text        not null,
-  data         jsonb       not null check (jsonb_typeof(data) = 'object'),
+  data         json        not null check (json_typeof(data) = 'object'), -- kept as sent
   share_code   text,
   updated_at   timestamptz not null default now(),
   -- An upload looks the name up, then inserts or updates; two first uploads racing each other

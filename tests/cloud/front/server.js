@@ -358,6 +358,7 @@ async function handleAuth(req, res, route, query) {
 // ---------------------------------------------------------------- REST layer
 
 let columns = []; // the table's columns, read at start
+let jsonColumns = [];
 
 const pgrst = (status, code, message, details = null, hint = null, headers = {}) =>
   new HttpError(status, { code, details, hint, message }, headers);
@@ -427,8 +428,9 @@ function parsePrefer(header) {
   return prefer;
 }
 
-// A JSON body for a write: one object or an array of objects, all with the same keys.
-function parseRows(text, allowArray) {
+// A JSON body for a write: one object or an array of objects, all with the same keys. Each value
+// becomes a parameter: JSON text for the json column, the plain value for the others.
+function parseRows(text, allowArray, params) {
   let body;
   try {
     body = JSON.parse(text);
@@ -445,7 +447,12 @@ function parseRows(text, allowArray) {
   for (const k of keys) {
     if (!columns.includes(k)) throw pgrst(400, 'PGRST204', `Could not find the '${k}' column of '${table}' in the schema cache`);
   }
-  return { keys, json: Array.isArray(body) ? text : `[${text}]` };
+  const values = rows.map((row) => keys.map((k) => {
+    const v = row[k];
+    params.push(v === null ? null : jsonColumns.includes(k) || typeof v === 'object' ? JSON.stringify(v) : String(v));
+    return `$${params.length}`;
+  }));
+  return { keys, values };
 }
 
 // PostgREST's mapping of database errors to HTTP statuses, as far as this table can raise them.
@@ -488,8 +495,7 @@ async function handleRest(req, res, route, query) {
     rowsSql = `select s.* from ${target} s${where(q)}${q.order.length ? ` order by ${q.order.join(', ')}` : ''}`
       + `${q.limit !== null ? ` limit ${q.limit}` : ''}${q.offset ? ` offset ${q.offset}` : ''}`;
   } else if (req.method === 'POST') {
-    const { keys, json } = parseRows(await readBody(req, restBodyLimit), true);
-    params.push(json);
+    const { keys, values } = parseRows(await readBody(req, restBodyLimit), true, params);
     const cols = keys.map(quote).join(', ');
     let conflict = '';
     if (prefer.resolution === 'merge-duplicates' || prefer.resolution === 'ignore-duplicates') {
@@ -498,24 +504,26 @@ async function handleRest(req, res, route, query) {
         ? ` on conflict (${on}) do nothing`
         : ` on conflict (${on}) do update set ${keys.map((k) => `${quote(k)} = excluded.${quote(k)}`).join(', ')}`;
     }
-    rowsSql = keys.length === 0 && json === '[]'
-      ? `select * from ${target} where false`
-      : `insert into ${target} as s (${cols}) select ${cols} from json_populate_recordset(null::${target}, $${params.length}::json)${conflict} returning s.*`;
+    if (values.length === 0) {
+      rowsSql = `select * from ${target} where false`;
+    } else if (keys.length === 0) {
+      rowsSql = `insert into ${target} as s default values${conflict} returning s.*`;
+    } else {
+      rowsSql = `insert into ${target} as s (${cols}) values ${values.map((v) => `(${v.join(', ')})`).join(', ')}`
+        + `${conflict} returning s.*`;
+    }
   } else if (req.method === 'PATCH') {
-    const text = await readBody(req, restBodyLimit);
-    const { keys } = parseRows(text, false);
+    const { keys, values } = parseRows(await readBody(req, restBodyLimit), false, params);
     if (keys.length === 0) return send(res, 204);
-    params.push(text);
-    rowsSql = `update ${target} as s set ${keys.map((k) => `${quote(k)} = b.${quote(k)}`).join(', ')}`
-      + ` from json_populate_record(null::${target}, $${params.length}::json) b${where(q)} returning s.*`;
+    rowsSql = `update ${target} as s set ${keys.map((k, i) => `${quote(k)} = ${values[0][i]}`).join(', ')}`
+      + `${where(q)} returning s.*`;
   } else if (req.method === 'DELETE') {
     rowsSql = `delete from ${target} as s${where(q)} returning s.*`;
   } else {
     throw pgrst(405, 'PGRST117', `Unsupported HTTP method: ${req.method}`);
   }
   const select = q.select.map((c) => (c === '*' ? '*' : quote(c))).join(', ');
-  const bodySql = !representation ? 'null::text'
-    : single ? '(json_agg(t) ->> 0)' : `coalesce(json_agg(t), '[]')::text`;
+  const bodySql = representation ? `coalesce(json_agg(t), '[]')::text` : 'null::text';
   const sql = `with w as (${rowsSql}) select count(*)::int as n, ${bodySql} as body from (select ${select} from w) t`;
 
   const client = await restPool.connect();
@@ -538,11 +546,13 @@ async function handleRest(req, res, route, query) {
   }
   client.release();
 
+  // json_agg writes "[" + rows joined by ", " + "]": one row is the text between the brackets.
+  const body = single && result.body ? result.body.slice(1, -1) : result.body;
   const range = result.n > 0 ? `${q.offset}-${q.offset + result.n - 1}/*` : '*/*';
   const type = single ? 'application/vnd.pgrst.object+json; charset=utf-8' : 'application/json; charset=utf-8';
-  if (req.method === 'POST') return send(res, 201, representation ? result.body : undefined, {}, type);
+  if (req.method === 'POST') return send(res, 201, representation ? body : undefined, {}, type);
   if (!representation) return send(res, 204, undefined, { 'Content-Range': range });
-  return send(res, 200, req.method === 'HEAD' ? '' : result.body, { 'Content-Range': range }, type);
+  return send(res, 200, req.method === 'HEAD' ? '' : body, { 'Content-Range': range }, type);
 }
 
 // ---------------------------------------------------------------- server
@@ -570,8 +580,10 @@ async function handle(req, res) {
 
 async function main() {
   const { rows } = await authPool.query(
-    `select attname from pg_attribute where attrelid = 'public.${table}'::regclass and attnum > 0 and not attisdropped order by attnum`);
+    `select attname, atttypid in ('json'::regtype, 'jsonb'::regtype) as json from pg_attribute
+      where attrelid = 'public.${table}'::regclass and attnum > 0 and not attisdropped order by attnum`);
   columns = rows.map((r) => r.attname);
+  jsonColumns = rows.filter((r) => r.json).map((r) => r.attname);
   const server = http.createServer((req, res) => { handle(req, res); });
   server.listen(0, '127.0.0.1', () => {
     const pidFile = path.join(dir, 'front.pid');
