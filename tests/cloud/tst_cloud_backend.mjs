@@ -186,6 +186,10 @@ test('each user reads and writes only their own rows; anonymous callers get noth
   assert.equal((await call('POST', table, { token: b, body: { profile_name: 'Own', data: {} } })).status, 201);
   const own = await call('GET', query({ select: 'user_id,profile_name,share_code' }), { token: b });
   assert.deepEqual(own.json, [{ user_id: userB.user.id, profile_name: 'Own', share_code: null }]);
+  // Nor can B hand a row of its own over to A.
+  const handOver = await call('PATCH', query({ profile_name: 'eq.Own' }), { token: b, body: { user_id: aId } });
+  assert.equal(handOver.status, 403);
+  assert.equal(handOver.json.code, '42501');
 
   // Anonymous: the key alone, or the key as bearer token.
   for (const token of [null, key]) {

@@ -579,9 +579,18 @@ async function handle(req, res) {
 }
 
 async function main() {
-  const { rows } = await authPool.query(
-    `select attname, atttypid in ('json'::regtype, 'jsonb'::regtype) as json from pg_attribute
-      where attrelid = 'public.${table}'::regclass and attnum > 0 and not attisdropped order by attnum`);
+  let rows;
+  for (let attempt = 0; !rows; attempt++) {
+    try {
+      ({ rows } = await authPool.query(
+        `select attname, atttypid in ('json'::regtype, 'jsonb'::regtype) as json from pg_attribute
+          where attrelid = 'public.${table}'::regclass and attnum > 0 and not attisdropped order by attnum`));
+    } catch (err) {
+      // the database is starting, or the migrations are not applied yet
+      if (attempt > 500) throw err;
+      await new Promise((resolve) => { setTimeout(resolve, 20); });
+    }
+  }
   columns = rows.map((r) => r.attname);
   jsonColumns = rows.filter((r) => r.json).map((r) => r.attname);
   const server = http.createServer((req, res) => { handle(req, res); });
