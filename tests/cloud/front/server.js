@@ -64,6 +64,7 @@ function verifyJwt(token) {
 }
 
 const now = () => Math.floor(Date.now() / 1000);
+let issuer = ''; // the front's own address, known once it listens
 const anonKey = signJwt({ iss: 'supabase', ref: 'zorvilocal', role: 'anon', iat: now(), exp: now() + 10 * 365 * 86400 });
 
 // ---------------------------------------------------------------- HTTP helpers
@@ -184,7 +185,7 @@ const newRefreshToken = () => crypto.randomBytes(16).toString('base64url');
 function sessionJson(user, sessionId, refreshToken) {
   const iat = now();
   const accessToken = signJwt({
-    iss: 'http://127.0.0.1/auth/v1', sub: user.id, aud: 'authenticated', exp: iat + jwtExp, iat,
+    iss: issuer, sub: user.id, aud: 'authenticated', exp: iat + jwtExp, iat,
     email: user.email, phone: '', app_metadata: { provider: 'email', providers: ['email'] },
     user_metadata: {}, role: 'authenticated', aal: 'aal1', amr: [{ method: 'password', timestamp: iat }],
     session_id: sessionId, is_anonymous: false,
@@ -483,6 +484,11 @@ async function handleRest(req, res, route, query) {
       { 'WWW-Authenticate': 'Bearer error="invalid_token", error_description="No suitable key or wrong key type"' });
   }
 
+  for (const name of ['accept-profile', 'content-profile']) {
+    if (req.headers[name] !== undefined && req.headers[name] !== 'public') {
+      throw pgrst(406, 'PGRST106', 'The schema must be one of the following: public');
+    }
+  }
   const params = [];
   const q = parseQuery(query, params, 's');
   const prefer = parsePrefer(req.headers.prefer);
@@ -539,9 +545,11 @@ async function handleRest(req, res, route, query) {
     }
     await client.query('commit');
   } catch (err) {
-    if (!(err instanceof HttpError)) await client.query('rollback').catch(() => {});
-    client.release();
-    if (err instanceof HttpError || typeof err.code !== 'string') throw err;
+    const refused = err instanceof pg.DatabaseError;
+    if (refused) await client.query('rollback').catch(() => {});
+    // A connection that failed some other way is not reused.
+    client.release(!refused && !(err instanceof HttpError));
+    if (!refused) throw err;
     throw pgrst(statusOf(err.code, role), err.code, err.message, err.detail ?? null, err.hint ?? null);
   }
   client.release();
@@ -596,6 +604,7 @@ async function main() {
   const server = http.createServer((req, res) => { handle(req, res); });
   server.listen(0, '127.0.0.1', () => {
     const pidFile = path.join(dir, 'front.pid');
+    issuer = `http://127.0.0.1:${server.address().port}/auth/v1`;
     fs.writeFileSync(path.join(dir, 'jwt_secret'), secret.toString('base64'), { mode: 0o600 });
     fs.writeFileSync(pidFile, `${process.pid}\n`);
     fs.writeFileSync(path.join(dir, 'front.env.tmp'), `PORT=${server.address().port}\nKEY=${anonKey}\n`);
