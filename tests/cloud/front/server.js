@@ -18,6 +18,10 @@ const pg = require('pg');
 
 const dir = process.argv[2];
 const jwtExp = Number(process.env.ZORVI_BACKEND_JWT_EXP || 3600);
+if (!Number.isInteger(jwtExp) || jwtExp < 1) {
+  process.stderr.write('front: ZORVI_BACKEND_JWT_EXP must be a whole number of seconds\n');
+  process.exit(2);
+}
 const restBodyLimit = 128 * 1024 * 1024; // a 50 MB snapshot and its JSON escaping fit
 const authBodyLimit = 1024 * 1024;
 const table = 'profile_snapshots';
