@@ -270,6 +270,8 @@ test('bad tokens, keys and queries get the hosted service\'s answers', async () 
     [query({ select: 'id', id: 'eq.not-a-uuid' }), 400, '22P02'],
     [query({ select: 'id', id: 'like.*' }), 400, 'PGRST100'],
     [query({ select: 'id', order: 'updated_at.sideways' }), 400, 'PGRST100'],
+    [query({ select: 'id', order: 'updated_at.constructor' }), 400, 'PGRST100'],
+    [query({ select: 'id', share_code: 'is.__proto__' }), 400, 'PGRST100'],
     ['/rest/v1/other_table', 404, 'PGRST205'],
   ];
   for (const [route, status, code] of cases) {

@@ -376,7 +376,8 @@ function column(name) {
 }
 
 const operators = { eq: '=', neq: '<>', gt: '>', gte: '>=', lt: '<', lte: '<=' };
-const isValues = { null: 'null', true: 'true', false: 'false', unknown: 'unknown' };
+const isValues = new Map([['null', 'null'], ['true', 'true'], ['false', 'false'], ['unknown', 'unknown']]);
+const orderWords = new Map([['asc', 'asc'], ['desc', 'desc'], ['nullsfirst', 'nulls first'], ['nullslast', 'nulls last']]);
 
 // Turns the query string into SQL fragments; every value becomes a parameter in `params`.
 // URLSearchParams decodes "+" as a space and percent escapes as UTF-8, as the REST layer does.
@@ -392,7 +393,7 @@ function parseQuery(query, params, alias) {
         const [name, ...mods] = term.trim().split('.');
         const sql = [`${alias}.${quote(column(name))}`];
         for (const mod of mods) {
-          const word = { asc: 'asc', desc: 'desc', nullsfirst: 'nulls first', nullslast: 'nulls last' }[mod];
+          const word = orderWords.get(mod);
           if (!word) throw pgrst(400, 'PGRST100', `failed to parse order (${value})`, `unexpected "${mod}"`);
           sql.push(word);
         }
@@ -410,7 +411,7 @@ function parseQuery(query, params, alias) {
       if (!match) throw pgrst(400, 'PGRST100', `failed to parse filter (${value})`, 'unexpected operator');
       const target = `${alias}.${quote(column(key))}`;
       if (match[1] === 'is') {
-        const word = isValues[match[2].toLowerCase()];
+        const word = isValues.get(match[2].toLowerCase());
         if (!word) throw pgrst(400, 'PGRST100', `failed to parse filter (${value})`);
         out.where.push(`${target} is ${word}`);
       } else {
