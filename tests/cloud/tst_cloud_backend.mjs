@@ -211,6 +211,10 @@ test('one row per user and name: a second insert is refused, an update keeps the
   assert.equal(dup.status, 409);
   assert.equal(dup.json.code, '23505');
   assert.deepEqual(Object.keys(dup.json).sort(), ['code', 'details', 'hint', 'message']);
+  // Two first uploads racing each other: one row, the other insert refused.
+  const race = await Promise.all([1, 2].map((n) => call('POST', table,
+    { token: a, body: { user_id: userA.user.id, profile_name: 'Race', data: { n } } })));
+  assert.deepEqual(race.map((r) => r.status).sort(), [201, 409]);
   // The same name for another user is a different row.
   assert.equal((await call('POST', table, { token: userB.access_token, body: { ...body, user_id: userB.user.id } })).status, 201);
 
