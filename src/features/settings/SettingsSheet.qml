@@ -4,8 +4,9 @@ import QtQuick.Layouts
 import Zorvi
 
 // The settings of the active profile as a bottom sheet: language, voice, speech, labels, the
-// accessibility section, then the places of the profiles and sync sections. Every change is
-// stored at once; the sheet keeps nothing of its own and always shows what is stored.
+// accessibility section, the profiles section and the sync section's place with its board
+// exchange. Every change is stored at once; the sheet keeps nothing of its own and always shows
+// what is stored.
 Drawer {
     id: sheet
     objectName: "settingsSheet"
@@ -228,9 +229,19 @@ Drawer {
                 Layout.fillWidth: true
                 profile: sheet.profile
             }
-            // The profiles section and the cloud sync section follow here, each after a divider.
-            Item { objectName: "profilesSectionSlot"; visible: false }
+            MenuSeparator { Layout.fillWidth: true }
+            ProfilesSection {
+                Layout.fillWidth: true
+                profile: sheet.profile
+            }
+            // The cloud sync section follows the profiles section after a divider; its last
+            // block, the board exchange, is there whether or not cloud sync is set up.
+            MenuSeparator { Layout.fillWidth: true }
             Item { objectName: "syncSectionSlot"; visible: false }
+            BoardExchangeBlock {
+                Layout.fillWidth: true
+                profile: sheet.profile
+            }
         }
     }
 }
