@@ -78,6 +78,7 @@ ColumnLayout {
 
     ProgressBar {
         objectName: "profilesLoading"
+        Accessible.name: Providers.l10n.profiles
         Layout.fillWidth: true
         indeterminate: true
         visible: section.profilesState.status === ProfilesState.Loading
@@ -113,10 +114,14 @@ ColumnLayout {
             Accessible.description: model.languageCode.toUpperCase()
             Accessible.checkable: true
             Accessible.checked: active
-            onClicked: {
+            function choose() {
                 if (!active)
                     Providers.activeProfile.switchToProfile(model.id)
             }
+            onClicked: choose()
+            // A screen reader's or switch tool's press chooses the row like a click.
+            Accessible.onPressAction: choose()
+            Accessible.onToggleAction: choose()
 
             contentItem: ColumnLayout {
                 spacing: 0

@@ -58,6 +58,29 @@ Drawer {
         }
     }
 
+    // The control with the keyboard focus is kept in view, so that moving through the sheet with
+    // Tab, a switch interface or a screen reader shows (and reads) where the focus is.
+    Connections {
+        target: sheet.window
+        function onActiveFocusItemChanged() {
+            const item = sheet.window.activeFocusItem
+            if (!item || !sheet.opened)
+                return
+            let inside = item
+            while (inside && inside !== column)
+                inside = inside.parent
+            if (!inside)
+                return
+            const top = item.mapToItem(column, 0, 0).y + column.y
+            const bottom = top + item.height
+            const maxY = Math.max(0, scroller.contentHeight - scroller.height)
+            if (top < scroller.contentY)
+                scroller.contentY = Math.max(0, top - 16)
+            else if (bottom > scroller.contentY + scroller.height)
+                scroller.contentY = Math.min(maxY, bottom - scroller.height + 16)
+        }
+    }
+
     BusyIndicator {
         anchors.centerIn: parent
         anchors.margins: 32

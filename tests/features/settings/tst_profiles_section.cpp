@@ -194,8 +194,11 @@ private Q_SLOTS:
     {
         Section s;
         const QString first = s.profile().value()->id;
-        s.addProfile("Mia", "de");
+        const QString mia = s.addProfile("Mia", "de");
         s.addProfile("Tom", "fr");
+        ProfilesCompanion noLabels;
+        noLabels.showLabels = false;
+        await(s.providers.databaseProvider().run([mia, noLabels](SQLite::Database &c) { updateById(c, mia, noLabels); }));
         s.openSheet();
         QTRY_COMPARE(s.listedNames(), (QStringList{"Zorvi*", "Mia", "Tom"}));
         QCOMPARE(s.item("profileRow_1")->property("checked").toBool(), false);
@@ -205,6 +208,7 @@ private Q_SLOTS:
         QTRY_COMPARE(s.listedNames(), (QStringList{"Zorvi", "Mia*", "Tom"}));
         QTRY_COMPARE(s.item("languageName")->property("text").toString(), QStringLiteral("Deutsch"));
         QTRY_COMPARE(s.item("settingsTitle")->property("text").toString(), QStringLiteral("Einstellungen"));
+        QTRY_VERIFY(!s.item("showLabelsSettingSwitch")->property("checked").toBool());
 
         // Choosing the active row again does nothing.
         s.press("profileRow_1");
@@ -212,6 +216,24 @@ private Q_SLOTS:
         QCOMPARE(s.activeName(), QStringLiteral("Mia"));
         s.press("profileRow_0");
         QTRY_COMPARE(s.profile().value()->id, first);
+        QTRY_VERIFY(s.item("showLabelsSettingSwitch")->property("checked").toBool());
+    }
+
+    // A value set on a control from outside (as an assistive tool sets a slider) is stored, and
+    // the control still follows the profile afterwards.
+    void controlsFollowProfileAfterOutsideSet()
+    {
+        Section s;
+        const QString first = s.profile().value()->id;
+        const QString other = s.addProfile("Mia", "en");
+        s.openSheet();
+        auto *rate = s.item("speechRateSettingSlider");
+        rate->setProperty("value", 0.8);
+        QTRY_COMPARE(s.profile().value()->speechRate, 0.8);
+        await(s.profile().switchTo(other));
+        QTRY_COMPARE(rate->property("value").toDouble(), 0.5);
+        await(s.profile().switchTo(first));
+        QTRY_COMPARE(rate->property("value").toDouble(), 0.8);
     }
 
     // The new-profile dialog: a blank name creates nothing; a name is stored trimmed, in the
