@@ -49,6 +49,21 @@ ApplicationWindow {
         return view
     }
 
+    // The share facility's save dialog, made on first use from its own file: a dialog that cannot
+    // load on this system ends in a message, and the export that asked for it fails.
+    property var saveDialog: null
+    Connections {
+        target: Providers
+        function onSaveFileRequested(request) {
+            if (!root.saveDialog)
+                root.saveDialog = root.createView("SaveFileDialog.qml", root)
+            if (root.saveDialog)
+                root.saveDialog.ask(request)
+            else
+                request.fail("The save dialog cannot be shown")
+        }
+    }
+
     StackView {
         id: navigation
         objectName: "navigation"

@@ -14,6 +14,7 @@
 #include "features/keyboard/prediction_service.h"
 #include "features/phrases/phrases.h"
 #include "features/shared/shell_state.h"
+#include "features/settings/profiles_state.h"
 #include "features/settings/settings_state.h"
 #include "features/talker/board_state.h"
 #include "features/talker/sentence.h"
@@ -27,6 +28,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QMetaMethod>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlProperty>
@@ -50,6 +52,8 @@ AppProviders::~AppProviders()
     // Views and state go before the database they use.
     delete m_board;
     m_board = nullptr;
+    delete m_profiles;
+    m_profiles = nullptr;
     delete m_phrases;
     m_phrases = nullptr;
     delete m_keyboard;
@@ -202,15 +206,30 @@ ShareFacility &AppProviders::shareProvider()
     if (!m_share) {
         auto ask = m_overrides.askSavePath;
         if (!ask) {
-            // No save dialog is shown by the views yet: nothing is written, nothing is claimed.
-            ask = [](QString, QString) -> QCoro::Task<std::optional<QString>> {
-                throw std::runtime_error("No save dialog is available");
-                co_return std::nullopt;
+            // The root view's save dialog. Without a view to show it, nothing is written and
+            // nothing is claimed.
+            QPointer<AppProviders> self(this);
+            ask = [self](QString proposedPath, QString mimeType) -> QCoro::Task<std::optional<QString>> {
+                if (!self || !self->isSignalConnected(QMetaMethod::fromSignal(&AppProviders::saveFileRequested)))
+                    throw std::runtime_error("No save dialog is available");
+                auto asking = SaveFileRequest::ask(std::move(proposedPath), std::move(mimeType), self.data(),
+                                                   [self](SaveFileRequest *request) {
+                                                       if (self)
+                                                           Q_EMIT self->saveFileRequested(request);
+                                                   });
+                co_return co_await std::move(asking);
             };
         }
         m_share = std::make_unique<SaveDialogShare>(documentsFolder(), std::move(ask));
     }
     return *m_share;
+}
+
+ProfilesState *AppProviders::profilesProvider()
+{
+    if (!m_profiles)
+        m_profiles = new ProfilesState(databaseProvider(), *activeProfileProvider(), shareProvider(), this);
+    return m_profiles;
 }
 
 QString AppProviders::documentsFolder()

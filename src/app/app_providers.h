@@ -35,6 +35,8 @@ class AppLocalizations;
 class Preferences;
 class ThemeController;
 class ShareFacility;
+class SaveFileRequest;
+class ProfilesState;
 
 // The composition root: one per process (one per test), holding every application-wide piece of
 // state. Each provider is created on first use and kept. Views reach it as the QML singleton
@@ -55,6 +57,8 @@ class AppProviders : public QObject {
     Q_MOC_INCLUDE("features/phrases/phrases.h")
     Q_MOC_INCLUDE("features/shared/shell_state.h")
     Q_MOC_INCLUDE("features/settings/settings_state.h")
+    Q_MOC_INCLUDE("features/settings/profiles_state.h")
+    Q_MOC_INCLUDE("platform/share.h")
     QML_NAMED_ELEMENT(Providers)
     QML_SINGLETON
     Q_PROPERTY(zorvi::ActiveProfileNotifier *activeProfile READ activeProfileProvider CONSTANT)
@@ -72,6 +76,7 @@ class AppProviders : public QObject {
     Q_PROPERTY(zorvi::ShellState *shell READ shellProvider CONSTANT)
     Q_PROPERTY(zorvi::SettingsState *settings READ settingsProvider CONSTANT)
     Q_PROPERTY(zorvi::PhotoLibrary *photos READ photoLibraryProvider CONSTANT)
+    Q_PROPERTY(zorvi::ProfilesState *profiles READ profilesProvider CONSTANT)
     Q_PROPERTY(QString systemLanguage READ systemLanguage CONSTANT)
     Q_PROPERTY(QString languageCode READ languageCode NOTIFY languageChanged)
     Q_PROPERTY(bool rightToLeft READ isRightToLeft NOTIFY languageChanged)
@@ -93,6 +98,7 @@ public:
         // the folder of the database file.
         std::optional<QString> documentsFolder;
         // The save dialog of the share facility: the chosen path, or nothing when cancelled.
+        // When not given, the root view's save dialog (saveFileRequested).
         std::function<QCoro::Task<std::optional<QString>>(QString proposedPath, QString mimeType)> askSavePath;
     };
 
@@ -125,8 +131,11 @@ public:
     int launchCountProvider();
     // The platform's share facility (on the desktop a save dialog).
     ShareFacility &shareProvider();
+    // profilesListProvider with the profiles section's and the board exchange's operations.
+    ProfilesState *profilesProvider();
     // The user's documents folder, where the database and the automatic backups live.
     QString documentsFolder();
+    Q_INVOKABLE QUrl documentsFolderUrl() { return QUrl::fromLocalFile(documentsFolder()); }
     // The settings sheet's writes and its voice lists (one per language, fetched once).
     SettingsState *settingsProvider();
     // The copies of photos that buttons use, in the photo folder.
@@ -159,6 +168,9 @@ public:
 
 Q_SIGNALS:
     void languageChanged();
+    // The share facility asks the root view's save dialog where to save a file; the view answers
+    // through the request.
+    void saveFileRequested(zorvi::SaveFileRequest *request);
 
 private:
     void followLanguage();
@@ -182,6 +194,7 @@ private:
     ShellState *m_shell = nullptr;
     std::unique_ptr<ShareFacility> m_share;
     SettingsState *m_settings = nullptr;
+    ProfilesState *m_profiles = nullptr;
     PhotoLibrary *m_photos = nullptr;
     std::unique_ptr<QTranslator> m_toolkitTranslator;
     QString m_languageCode;

@@ -2,7 +2,11 @@
 
 #include <QByteArray>
 #include <QCoroTask>
+#include <QObject>
 #include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
 #include <functional>
 #include <optional>
 
@@ -24,7 +28,8 @@ public:
 };
 
 // The desktop form: a save dialog proposes the suggested name in the documents folder; the file
-// is written to the chosen path atomically (never half-written there). Cancelling the dialog
+// is written to the chosen path through a temporary file that replaces it only when complete
+// (never half-written there). Cancelling the dialog
 // writes nothing and is not a failure; a file that cannot be written is.
 class SaveDialogShare : public ShareFacility {
 public:
@@ -37,6 +42,49 @@ public:
 private:
     QString m_documentsFolder;
     AskPath m_askPath;
+};
+
+// One question to the view's save dialog: where to save a file, proposed in a folder under a
+// name. The view answers once with choose, cancel or fail; a request that goes away unanswered
+// counts as failed.
+class SaveFileRequest : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the share facility")
+    Q_PROPERTY(QUrl folder READ folder CONSTANT)
+    Q_PROPERTY(QUrl proposedFile READ proposedFile CONSTANT)
+    Q_PROPERTY(QString mimeType READ mimeType CONSTANT)
+    Q_PROPERTY(QStringList nameFilters READ nameFilters CONSTANT)
+
+public:
+    SaveFileRequest(QString proposedPath, QString mimeType, QObject *parent = nullptr);
+    ~SaveFileRequest() override;
+
+    QUrl folder() const;
+    QUrl proposedFile() const;
+    QString mimeType() const { return m_mimeType; }
+    // One filter for the proposed name's extension ("JSON (*.json)"), then all files.
+    QStringList nameFilters() const;
+
+    Q_INVOKABLE void choose(const QUrl &file);
+    Q_INVOKABLE void cancel();
+    Q_INVOKABLE void fail(const QString &reason);
+
+    // Asks through `post(request)` and waits for the answer: the chosen path, nothing when
+    // cancelled; a failure is an exception.
+    static QCoro::Task<std::optional<QString>> ask(QString proposedPath, QString mimeType, QObject *parent,
+                                                   std::function<void(SaveFileRequest *)> post);
+
+Q_SIGNALS:
+    // path: the chosen local path, "" when cancelled or failed; error: "" unless failed.
+    void answered(const QString &path, const QString &error);
+
+private:
+    void answer(const QString &path, const QString &error);
+
+    QString m_proposedPath;
+    QString m_mimeType;
+    bool m_answered = false;
 };
 
 } // namespace zorvi

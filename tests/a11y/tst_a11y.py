@@ -1,11 +1,14 @@
 #!/usr/bin/python3
-"""The talker screen and the edit-mode dialogs as a screen reader sees them.
+"""The talker screen, the edit-mode dialogs and the settings sheet as a screen reader sees them.
 
 Starts the real zorvi-aac on a fresh home folder under Xvfb, in a private D-Bus session with the
 accessibility bus, and reads its accessibility tree over AT-SPI (pyatspi, the system Python's
 module). Every interactive control must carry a name; the sentence must be readable; and the way
 into edit mode (lock, PIN, OK) and through the add dialog, the button editor and the symbol picker
-must work through accessibility actions and key events alone.
+must work through accessibility actions and key events alone. The settings sheet shows its sections
+with named controls of the right roles (switches with their state, sliders with their value, the
+profiles as radio buttons) and is operated through the tree: a switch toggled, a slider set, a
+profile created in the new-profile dialog and another one chosen.
 
 Usage: tst_a11y.py <path of zorvi-aac>. Exits 0 when all checks pass, 1 on the first failure, and
 77 (skipped) only when the X server or the D-Bus session cannot be started at all.
@@ -407,6 +410,132 @@ def leave_edit_mode(frame):
     print("edit mode: left through the lock", flush=True)
 
 
+def in_sheet(sheet, role_names, title, need_states=("enabled", "focusable")):
+    """A control of the settings sheet, reached as a screen reader moves to it: the focus is asked
+    for through the tree, and the sheet scrolls it into view."""
+    def probe():
+        acc = next((a for a in find_all(sheet, None, title, only_showing=False) if role(a) in role_names), None)
+        if acc is None or "showing" in states(acc):
+            return acc
+        try:
+            actions = acc.queryAction()
+            names = [actions.getName(i) for i in range(actions.nActions)]
+            if "SetFocus" in names:
+                actions.doAction(names.index("SetFocus"))
+            else:
+                acc.queryComponent().grabFocus()
+        except Exception:
+            pass  # a control just shown may not answer yet: look again
+        time.sleep(0.2)
+        return acc if "showing" in states(acc) else None
+    acc = wait_for(f"{' or '.join(role_names)} {title!r} in the settings sheet, in view", probe)
+    missing = set(need_states) - states(acc)
+    if missing:
+        fail(f"the settings sheet: {describe(acc)} lacks the states {sorted(missing)}")
+    return acc
+
+
+def heading_in(sheet, title):
+    # Qt 6.4 gives headings the label role.
+    wait_for(f"the heading {title!r} in the settings sheet",
+             lambda: [a for a in find_all(sheet, None, title, only_showing=False) if role(a) in ("heading", "label")])
+
+
+def activate(acc):
+    """Presses a button, switch or radio button through its action, as a switch-access tool does."""
+    actions = acc.queryAction()
+    names = [actions.getName(i) for i in range(actions.nActions)]
+    press(acc, next((n for n in ("Press", "Toggle") if n in names), "Press"))
+
+
+SWITCH = ("check box", "toggle button")
+
+
+def check_settings_sheet(frame):
+    press(find(frame, "push button", "Settings"))
+    sheet = dialog(frame, "Settings")
+    # The sections, each under its title.
+    for heading in ("Settings", "Accessibility", "Profiles", "Board exchange (Open Board Format)"):
+        heading_in(sheet, heading)
+    checked = check_named(sheet, "the settings sheet")
+    # Qt 6.4 keeps the list-item role of a delegate row that opens a picker.
+    language = in_sheet(sheet, ("combo box", "list item"), "Language")
+    if language.description != "English":
+        fail(f"the language row tells {language.description!r}, expected 'English'")
+    for title in ("Speak each word immediately", "Show labels under symbols", "Switch scanning", "Auditory cues",
+                  "Incognito (don't learn from my words)"):
+        in_sheet(sheet, SWITCH, title)
+    for button in ("New profile", "Export profile", "Import profile", "Export board (.obz)", "Import board (.obf/.obz)"):
+        in_sheet(sheet, ("push button",), button)
+
+    # A switch shows its state and is toggled through its action.
+    labels = in_sheet(sheet, SWITCH, "Show labels under symbols")
+    if "checked" not in states(labels):
+        fail("the switch 'Show labels under symbols' does not show the stored value (on)")
+    activate(labels)
+    wait_for("'Show labels under symbols' off", lambda: "checked" not in states(labels))
+    if "checked" in states(in_sheet(sheet, SWITCH, "Incognito (don't learn from my words)")):
+        fail("the switch 'Incognito' reads on for a fresh profile")
+    # The scanning speed appears with scanning, as a slider with its value in its name.
+    scanning = in_sheet(sheet, SWITCH, "Switch scanning")
+    activate(scanning)
+    speed = in_sheet(sheet, ("slider",), "Scanning speed: 1.5 s")
+    if round(speed.queryValue().currentValue) != 1500:
+        fail(f"the scanning speed slider reads {speed.queryValue().currentValue}, expected 1500")
+    activate(scanning)
+    wait_for("the scanning speed to go with scanning", lambda: "showing" not in states(speed))
+
+    # A slider tells its value and range, and takes a new value through the tree.
+    rate = in_sheet(sheet, ("slider",), "Speech rate")
+    value = rate.queryValue()
+    if (round(value.minimumValue, 2), round(value.maximumValue, 2), round(value.currentValue, 2)) != (0.2, 1.0, 0.5):
+        fail(f"the slider 'Speech rate' reads {value.minimumValue}..{value.maximumValue} at {value.currentValue}, "
+             "expected 0.2..1.0 at 0.5")
+    value.currentValue = 0.8
+    wait_for("the speech rate at 0.8", lambda: round(rate.queryValue().currentValue, 2) == 0.8)
+
+    # The profiles as radio buttons, the active one checked.
+    zorvi = in_sheet(sheet, ("radio button",), "Zorvi")
+    if "checked" not in states(zorvi):
+        fail("the active profile's radio button is not checked")
+
+    # A new profile through the dialog: named by its title, the name typed by key events.
+    activate(in_sheet(sheet, ("push button",), "New profile"))
+    new = dialog(frame, "New profile")
+    check_named(new, "the new-profile dialog")
+    field = expect_control(new, "text", "Profile name", "the new-profile dialog",
+                           ("enabled", "editable", "focusable", "showing"))
+    wait_for("the name field to take the focus", lambda: "focused" in states(field))
+    if not (find(new, "combo box", "Language") or find(new, "list item", "Language")):
+        fail("the new-profile dialog has no language row in the tree")
+    expect_control(new, "push button", "Cancel", "the new-profile dialog")
+    type_keys(field, "Ana")
+    wait_for("the name typed", lambda: text_of(field) == "Ana")
+    press(expect_control(new, "push button", "Create", "the new-profile dialog"))
+    gone(frame, "dialog", "New profile")
+    # The list is rebuilt with the new row: its rows are looked up again.
+    ana = in_sheet(sheet, ("radio button",), "Ana")
+    wait_for("the new profile 'Ana' checked", lambda: "checked" in states(ana))
+    zorvi = in_sheet(sheet, ("radio button",), "Zorvi")
+    if "checked" in states(zorvi):
+        fail("two profiles read as active")
+    # The sheet shows the new profile's own values.
+    wait_for("the new profile's labels switch on",
+             lambda: "checked" in states(in_sheet(sheet, SWITCH, "Show labels under symbols")))
+    wait_for("the new profile's speech rate 0.5",
+             lambda: round(in_sheet(sheet, ("slider",), "Speech rate").queryValue().currentValue, 2) == 0.5)
+
+    # Choosing a row makes that profile active; the sheet shows its stored values.
+    activate(zorvi)
+    wait_for("'Zorvi' active again", lambda: "checked" in states(zorvi) and "checked" not in states(ana))
+    wait_for("the first profile's labels switch off again",
+             lambda: "checked" not in states(in_sheet(sheet, SWITCH, "Show labels under symbols")))
+    wait_for("the first profile's speech rate 0.8 again",
+             lambda: round(in_sheet(sheet, ("slider",), "Speech rate").queryValue().currentValue, 2) == 0.8)
+    print(f"settings sheet: {checked} controls named; switches, sliders and the profiles operated through the tree",
+          flush=True)
+
+
 # ---------------------------------------------------------------------------------------------
 
 def run(executable):
@@ -463,9 +592,11 @@ def run(executable):
         edit_a_button(frame)
         pick_a_symbol(frame)
         leave_edit_mode(frame)
+        check_settings_sheet(frame)
         if app.poll() is not None:
             fail(f"zorvi-aac ended with {app.returncode}")
-        print("PASS: the talker screen and the edit-mode dialogs work through the accessibility tree", flush=True)
+        print("PASS: the talker screen, the edit-mode dialogs and the settings sheet work through the accessibility tree",
+              flush=True)
     finally:
         for proc in ([app] if app else []) + processes[::-1]:
             if proc.poll() is None:

@@ -45,6 +45,9 @@ ColumnLayout {
         stepSize: row.stepSize
         snapMode: Slider.SnapAlways
         Accessible.name: row.title
+        // Qt 6.4 tells screen readers a slider's range under these names.
+        readonly property real minimumValue: from
+        readonly property real maximumValue: to
         onValueChanged: {
             if (row.built && Math.abs(value - row.shown) > 1e-6)
                 row.movedTo(value)

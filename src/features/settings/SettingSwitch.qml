@@ -18,6 +18,14 @@ Item {
     // Shows the stored value again (after a write that failed).
     function reset() { control.checked = Qt.binding(() => row.value) }
 
+    function accessibleToggle() {
+        if (!control.enabled)
+            return
+        row.toggledTo(!row.value)
+        row.reset()
+        Qt.callLater(row.reset)
+    }
+
     implicitHeight: Math.max(48, layout.implicitHeight + 12)
 
     RowLayout {
@@ -54,6 +62,11 @@ Item {
             checked: row.value
             Accessible.name: row.title
             Accessible.description: row.hint
+            // A screen reader's or switch tool's press or toggle stores the other value, like a
+            // click; the switch shows it once stored (the toolkit's own handling of the action
+            // may flip it meanwhile, which the reset undoes).
+            Accessible.onPressAction: row.accessibleToggle()
+            Accessible.onToggleAction: row.accessibleToggle()
             onToggled: {
                 const wanted = checked
                 row.reset() // what is shown is what is stored

@@ -4,8 +4,9 @@ import QtQuick.Layouts
 import Zorvi
 
 // The settings of the active profile as a bottom sheet: language, voice, speech, labels, the
-// accessibility section, then the places of the profiles and sync sections. Every change is
-// stored at once; the sheet keeps nothing of its own and always shows what is stored.
+// accessibility section, the profiles section and the sync section's place with its board
+// exchange. Every change is stored at once; the sheet keeps nothing of its own and always shows
+// what is stored.
 Drawer {
     id: sheet
     objectName: "settingsSheet"
@@ -54,6 +55,29 @@ Drawer {
             voicePicker.reset()
             accessibility.reset()
             sheet.window.showMessage(message)
+        }
+    }
+
+    // The control with the keyboard focus is kept in view, so that moving through the sheet with
+    // Tab, a switch interface or a screen reader shows (and reads) where the focus is.
+    Connections {
+        target: sheet.window
+        function onActiveFocusItemChanged() {
+            const item = sheet.window.activeFocusItem
+            if (!item || !sheet.opened)
+                return
+            let inside = item
+            while (inside && inside !== column)
+                inside = inside.parent
+            if (!inside)
+                return
+            const top = item.mapToItem(column, 0, 0).y + column.y
+            const bottom = top + item.height
+            const maxY = Math.max(0, scroller.contentHeight - scroller.height)
+            if (top < scroller.contentY)
+                scroller.contentY = Math.max(0, top - 16)
+            else if (bottom > scroller.contentY + scroller.height)
+                scroller.contentY = Math.min(maxY, bottom - scroller.height + 16)
         }
     }
 
@@ -228,9 +252,19 @@ Drawer {
                 Layout.fillWidth: true
                 profile: sheet.profile
             }
-            // The profiles section and the cloud sync section follow here, each after a divider.
-            Item { objectName: "profilesSectionSlot"; visible: false }
+            MenuSeparator { Layout.fillWidth: true }
+            ProfilesSection {
+                Layout.fillWidth: true
+                profile: sheet.profile
+            }
+            // The cloud sync section follows the profiles section after a divider; its last
+            // block, the board exchange, is there whether or not cloud sync is set up.
+            MenuSeparator { Layout.fillWidth: true }
             Item { objectName: "syncSectionSlot"; visible: false }
+            BoardExchangeBlock {
+                Layout.fillWidth: true
+                profile: sheet.profile
+            }
         }
     }
 }
