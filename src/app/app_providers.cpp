@@ -16,6 +16,8 @@
 #include "features/shared/shell_state.h"
 #include "features/settings/profiles_state.h"
 #include "features/settings/settings_state.h"
+#include "features/sync/sync_service.h"
+#include "features/sync/sync_state.h"
 #include "features/talker/board_state.h"
 #include "features/talker/sentence.h"
 #include "features/talker/tts_service.h"
@@ -60,6 +62,10 @@ AppProviders::~AppProviders()
     m_keyboard = nullptr;
     delete m_prediction;
     m_prediction = nullptr;
+    delete m_sync;
+    m_sync = nullptr;
+    delete m_syncService;
+    m_syncService = nullptr;
     delete m_activeProfile;
     m_activeProfile = nullptr;
     m_database.reset();
@@ -285,6 +291,20 @@ PhotoLibrary *AppProviders::photoLibraryProvider()
     if (!m_photos)
         m_photos = new PhotoLibrary(databaseProvider(), photoFolder(), this);
     return m_photos;
+}
+
+SyncService *AppProviders::syncServiceProvider()
+{
+    if (!m_syncService)
+        m_syncService = new SyncService(databaseProvider(), m_overrides.syncConfig.value_or(SyncConfig::compiled()), this);
+    return m_syncService;
+}
+
+SyncState *AppProviders::syncProvider()
+{
+    if (!m_sync)
+        m_sync = new SyncState(*syncServiceProvider(), *activeProfileProvider(), *localizations(), this);
+    return m_sync;
 }
 
 void AppProviders::mirrorItem(QObject *item, bool rightToLeft)

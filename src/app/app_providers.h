@@ -1,5 +1,7 @@
 #pragma once
 
+#include "features/sync/sync_config.h"
+
 #include <QCoroTask>
 #include <QLocale>
 #include <QObject>
@@ -37,6 +39,8 @@ class ThemeController;
 class ShareFacility;
 class SaveFileRequest;
 class ProfilesState;
+class SyncService;
+class SyncState;
 
 // The composition root: one per process (one per test), holding every application-wide piece of
 // state. Each provider is created on first use and kept. Views reach it as the QML singleton
@@ -59,6 +63,7 @@ class AppProviders : public QObject {
     Q_MOC_INCLUDE("features/settings/settings_state.h")
     Q_MOC_INCLUDE("features/settings/profiles_state.h")
     Q_MOC_INCLUDE("platform/share.h")
+    Q_MOC_INCLUDE("features/sync/sync_state.h")
     QML_NAMED_ELEMENT(Providers)
     QML_SINGLETON
     Q_PROPERTY(zorvi::ActiveProfileNotifier *activeProfile READ activeProfileProvider CONSTANT)
@@ -77,6 +82,7 @@ class AppProviders : public QObject {
     Q_PROPERTY(zorvi::SettingsState *settings READ settingsProvider CONSTANT)
     Q_PROPERTY(zorvi::PhotoLibrary *photos READ photoLibraryProvider CONSTANT)
     Q_PROPERTY(zorvi::ProfilesState *profiles READ profilesProvider CONSTANT)
+    Q_PROPERTY(zorvi::SyncState *sync READ syncProvider CONSTANT)
     Q_PROPERTY(QString systemLanguage READ systemLanguage CONSTANT)
     Q_PROPERTY(QString languageCode READ languageCode NOTIFY languageChanged)
     Q_PROPERTY(bool rightToLeft READ isRightToLeft NOTIFY languageChanged)
@@ -100,6 +106,8 @@ public:
         // The save dialog of the share facility: the chosen path, or nothing when cancelled.
         // When not given, the root view's save dialog (saveFileRequested).
         std::function<QCoro::Task<std::optional<QString>>(QString proposedPath, QString mimeType)> askSavePath;
+        // The cloud backend (the build's when not given).
+        std::optional<SyncConfig> syncConfig;
     };
 
     // Not default-constructible on purpose: QML must take the instance installed on its engine
@@ -140,6 +148,10 @@ public:
     SettingsState *settingsProvider();
     // The copies of photos that buttons use, in the photo folder.
     PhotoLibrary *photoLibraryProvider();
+    // The cloud client, one per process, over the database.
+    SyncService *syncServiceProvider();
+    // The sync section's actions and its busy flag.
+    SyncState *syncProvider();
 
     // The documentation page for a language: "docs/<code>/index.html" under the documentation
     // site for a catalogue language, "docs/" otherwise.
@@ -196,6 +208,8 @@ private:
     SettingsState *m_settings = nullptr;
     ProfilesState *m_profiles = nullptr;
     PhotoLibrary *m_photos = nullptr;
+    SyncService *m_syncService = nullptr;
+    SyncState *m_sync = nullptr;
     std::unique_ptr<QTranslator> m_toolkitTranslator;
     QString m_languageCode;
 };

@@ -2,6 +2,7 @@
 #include "app/single_instance.h"
 #include "app/startup.h"
 #include "data/db/app_database.h"
+#include "features/sync/sync_service.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -24,10 +25,17 @@ int main(int argc, char *argv[])
         return 0;
     }
 
-    // The cloud client is set up here once it exists; without a configured backend there is
-    // nothing to start.
-
     zorvi::AppProviders providers({});
+    // The cloud client is set up once, before the first screen but without holding it up: a
+    // stored session is read from the credential store while the window opens. Its errors are
+    // dropped; the application works without cloud sync.
+    [](zorvi::SyncService *sync) -> QCoro::Task<void> {
+        try {
+            auto initializing = sync->ensureInitialized();
+            co_await initializing;
+        } catch (...) {
+        }
+    }(providers.syncServiceProvider());
     providers.ttsProvider(); // connects to the speech engine and lists its voices, off the UI thread
     QQmlApplicationEngine engine;
     providers.install(engine);

@@ -258,10 +258,20 @@ Drawer {
                 profile: sheet.profile
             }
             // The cloud sync section follows the profiles section after a divider; its last
-            // block, the board exchange, is there whether or not cloud sync is set up.
+            // block, the board exchange, is there whether or not cloud sync is set up. While one
+            // of them works, the buttons of both are disabled.
             MenuSeparator { Layout.fillWidth: true }
-            Item { objectName: "syncSectionSlot"; visible: false }
+            SyncSection {
+                id: syncSection
+                objectName: "syncSectionSlot"
+                Layout.fillWidth: true
+                profile: sheet.profile
+                otherBusy: boardExchange.busy
+            }
+            MenuSeparator { Layout.fillWidth: true }
             BoardExchangeBlock {
+                id: boardExchange
+                sectionBusy: syncSection.busy
                 Layout.fillWidth: true
                 profile: sheet.profile
             }
