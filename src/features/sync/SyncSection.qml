@@ -16,16 +16,17 @@ ColumnLayout {
     readonly property bool busy: sync.busy
     // Another block of the sheet at work (the board exchange): these buttons wait for it too.
     property bool otherBusy: false
+    readonly property var window: ApplicationWindow.window
 
     spacing: 8
 
     Connections {
         target: section.sync
         function onMessage(text) {
-            ApplicationWindow.window.showMessage(text)
+            section.window.showMessage(text)
         }
         function onSnapshotsFetched(rows) {
-            const dialog = ApplicationWindow.window.createView(snapshotDialog, section, { rows: rows })
+            const dialog = section.window.createView(snapshotDialog, section, { rows: rows })
             if (dialog)
                 dialog.open()
         }
@@ -35,7 +36,7 @@ ColumnLayout {
     Component { id: snapshotDialog; SyncSnapshotDialog {} }
 
     function openAccountDialog(creating) {
-        const dialog = ApplicationWindow.window.createView(accountDialog, section, { creating: creating })
+        const dialog = section.window.createView(accountDialog, section, { creating: creating })
         if (dialog)
             dialog.open()
     }

@@ -313,10 +313,11 @@ QCoro::Task<SyncService::Answer> SyncService::send(QByteArray verb, QUrl url, He
         throw SyncError(tooLarge);
     const int error = reply->error();
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    // Errors below 200 and the protocol errors (300s) are the transport's: nothing usable came back
-    // (refused connection, time-out, truncated body, an answer that is not HTTP). The others stand
-    // for an HTTP status, whose answer the callers read.
-    if (!status.isValid() || (error > 0 && error < 200) || (error >= 300 && error < 400))
+    // Network and proxy errors (below 200) and a broken protocol are the transport's: nothing
+    // usable came back (refused connection, time-out, truncated body, an answer that is not HTTP).
+    // The others stand for an HTTP status, whose answer the callers read.
+    if (!status.isValid() || (error > 0 && error < 200) || error == QNetworkReply::ProtocolUnknownError
+        || error == QNetworkReply::ProtocolFailure)
         throw SyncError(unreachable);
     const QByteArray received = reply->readAll();
     if (received.size() > maxSnapshotBytes)
