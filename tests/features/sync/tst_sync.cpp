@@ -34,7 +34,10 @@ const QString password = QStringLiteral("Secret-pass-123");
 
 // The local backend of the tests (tests/cloud/backend), started once for the whole program.
 struct LocalBackend {
-    QTemporaryDir dir;
+    QTemporaryDir ownDir;
+    // The test's wrapper names a folder, which it cleans up even after a crash.
+    QDir dir{qEnvironmentVariableIsSet("ZORVI_TEST_BACKEND_DIR") ? qEnvironmentVariable("ZORVI_TEST_BACKEND_DIR")
+                                                                : ownDir.path()};
     SyncConfig config;
     QString skipReason;
 

@@ -6,7 +6,14 @@ for tool in dbus-run-session gnome-keyring-daemon; do
   command -v "$tool" >/dev/null || { echo "$tool is missing (scripts/setup installs it)" >&2; exit 1; }
 done
 home="$(mktemp -d)"
-trap 'rm -rf "$home"' EXIT
+# The local backend's folder, stopped here too should the test end without stopping it.
+export ZORVI_TEST_BACKEND_DIR="$(mktemp -d)"
+backend="$(cd "$(dirname "$0")/../../cloud" && pwd)/backend"
+cleanup() {
+  [ -f "$ZORVI_TEST_BACKEND_DIR/backend.env" ] && "$backend" stop "$ZORVI_TEST_BACKEND_DIR" || true
+  rm -rf "$home" "$ZORVI_TEST_BACKEND_DIR"
+}
+trap cleanup EXIT
 export HOME="$home" XDG_DATA_HOME="$home/.local/share" XDG_CONFIG_HOME="$home/.config" \
   XDG_CACHE_HOME="$home/.cache" XDG_RUNTIME_DIR="$home/run"
 unset DBUS_SESSION_BUS_ADDRESS GNOME_KEYRING_CONTROL
