@@ -81,7 +81,9 @@ ColumnLayout {
         objectName: "syncSignedInAs"
         Layout.fillWidth: true
         visible: section.sync.signedIn
-        text: Providers.l10n.syncSignedInAs(section.sync.userEmail)
+        // A call is not re-run on a change of language by itself: the title's property is read
+        // first, so the line follows the language with the rest of the section.
+        text: Providers.l10n.syncTitle !== undefined ? Providers.l10n.syncSignedInAs(section.sync.userEmail) : ""
         color: ZorviColors.onSurfaceVariant
         font.pixelSize: 13
         wrapMode: Text.Wrap

@@ -41,46 +41,45 @@ void SyncState::setBusy(bool busy)
     Q_EMIT changed();
 }
 
-QCoro::Task<void> SyncState::run(std::function<QCoro::Task<void>()> action, QString success)
+QCoro::Task<void> SyncState::run(std::function<QCoro::Task<void>()> action, QString (AppLocalizations::*success)() const)
 {
     QPointer<SyncState> self(this);
     setBusy(true);
-    QString text = success;
+    bool failed = false;
     try {
         auto running = action();
         co_await running;
     } catch (...) {
-        if (self)
-            text = m_l10n.syncFailed();
+        failed = true;
     }
     if (!self)
         co_return;
     setBusy(false);
-    Q_EMIT message(text);
+    Q_EMIT message(failed ? m_l10n.syncFailed() : (m_l10n.*success)());
 }
 
 void SyncState::signIn(const QString &email, const QString &password)
 {
     SyncService *service = &m_service;
-    run([service, email = email.trimmed(), password] { return service->signIn(email, password); }, m_l10n.syncDone());
+    run([service, email = email.trimmed(), password] { return service->signIn(email, password); }, &AppLocalizations::syncDone);
 }
 
 void SyncState::signUp(const QString &email, const QString &password)
 {
     SyncService *service = &m_service;
-    run([service, email = email.trimmed(), password] { return service->signUp(email, password); }, m_l10n.syncDone());
+    run([service, email = email.trimmed(), password] { return service->signUp(email, password); }, &AppLocalizations::syncDone);
 }
 
 void SyncState::signOut()
 {
     SyncService *service = &m_service;
-    run([service] { return service->signOut(); }, m_l10n.ok());
+    run([service] { return service->signOut(); }, &AppLocalizations::ok);
 }
 
 void SyncState::push(const QString &profileId, const QString &profileName)
 {
     SyncService *service = &m_service;
-    run([service, profileId, profileName] { return service->pushProfile(profileId, profileName); }, m_l10n.syncDone());
+    run([service, profileId, profileName] { return service->pushProfile(profileId, profileName); }, &AppLocalizations::syncDone);
 }
 
 void SyncState::pull(const QString &snapshotId)
@@ -94,7 +93,7 @@ void SyncState::pull(const QString &snapshotId)
             auto switching = profile->switchTo(id);
             co_await switching;
         },
-        m_l10n.importDone());
+        &AppLocalizations::importDone);
 }
 
 void SyncState::fetchSnapshots()

@@ -55,7 +55,9 @@ Q_SIGNALS:
     void snapshotsFetched(const QVariantList &rows);
 
 private:
-    QCoro::Task<void> run(std::function<QCoro::Task<void>()> action, QString success);
+    // The success message is read when the action has ended, in the language then in force (a
+    // downloaded profile can bring its own).
+    QCoro::Task<void> run(std::function<QCoro::Task<void>()> action, QString (AppLocalizations::*success)() const);
     QCoro::Task<void> fetch();
     void setBusy(bool busy);
 

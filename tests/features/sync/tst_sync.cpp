@@ -499,6 +499,36 @@ private Q_SLOTS:
         await(app.sync().signOut());
     }
 
+    // A download becomes the active profile; the message speaks the language that profile brings.
+    void pullThroughSection()
+    {
+        FakeBackend fake;
+        answerWith(fake, [](const Request &) {
+            return FakeBackend::http(200, "{\"data\":{\"format\":\"zorvi-profile\",\"version\":1,\"profile\":{\"name\":"
+                                          "\"Neu\",\"languageCode\":\"de\"},\"boards\":[],\"pages\":[],\"buttons\":[],"
+                                          "\"phrases\":[]}}",
+                                     "application/vnd.pgrst.object+json; charset=utf-8");
+        });
+        App app(fake.config());
+        SyncState &state = *app.providers.syncProvider();
+        QSignalSpy messages(&state, &SyncState::message);
+        state.signIn(" a@example.test ", password);
+        QTRY_COMPARE(messages.size(), 1);
+        QCOMPARE(messages.takeFirst().at(0).toString(), app.providers.localizations()->syncDone());
+        QVERIFY(fake.requests.value(0).body.startsWith(QByteArray("{\"email\":\"a@example.test\",")));
+
+        state.pull("0f8fad5b-d9cb-469f-a165-70867728950e");
+        QTRY_COMPARE_WITH_TIMEOUT(messages.size(), 1, 10000);
+        QCOMPARE(app.profile().name, "Neu");
+        QCOMPARE(app.providers.localizations()->languageCode(), "de");
+        QCOMPARE(messages.takeFirst().at(0).toString(), app.providers.localizations()->importDone());
+        QCOMPARE(fake.requests.last().headers.value("accept"), "application/vnd.pgrst.object+json");
+        QCOMPARE(fake.requests.last().target, "/rest/v1/profile_snapshots?select=data&id=eq.0f8fad5b-d9cb-469f-a165-70867728950e");
+        QVERIFY(!state.busy());
+        state.signOut();
+        QTRY_COMPARE(messages.size(), 1);
+    }
+
     // Offline sign-out: the session is gone here and from the credential store.
     void signOutOffline()
     {
@@ -760,12 +790,19 @@ private Q_SLOTS:
         QQuickItem *push = item("syncPush");
         QTRY_VERIFY(push->isVisible());
         QCOMPARE(item("syncSignedInAs")->property("text").toString(), l10n.syncSignedInAs(email));
+        // The line follows a change of language like every other text.
+        l10n.setLanguage("de");
+        QCOMPARE(item("syncSignedInAs")->property("text").toString(), l10n.syncSignedInAs(email));
+        QVERIFY(l10n.syncSignedInAs(email).startsWith("Angemeldet"));
+        l10n.setLanguage("en");
 
         item("snackText")->setProperty("text", QString());
         reveal(push);
         click(push);
         QVERIFY(providers.syncProvider()->busy());
         QVERIFY(!push->isEnabled());
+        QVERIFY(!item("syncSignOut")->isEnabled());
+        QVERIFY(item("syncBusy")->isVisible());
         QTRY_VERIFY_WITH_TIMEOUT(!providers.syncProvider()->busy(), 10000);
         QTRY_COMPARE(snack(), l10n.syncDone());
         QVERIFY(push->isEnabled());
