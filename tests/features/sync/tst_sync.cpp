@@ -529,6 +529,19 @@ private Q_SLOTS:
         QTRY_COMPARE(messages.size(), 1);
     }
 
+    // An address that never answers (a black hole, or no route at all) fails within the timeout.
+    void unreachable()
+    {
+        App app(SyncConfig{QUrl("https://10.255.255.1:9"), "k"});
+        app.sync().setRequestTimeout(2000);
+        QElapsedTimer clock;
+        clock.start();
+        const QString error = errorText([&] { await(app.sync().signIn("a@example.test", password)); });
+        QVERIFY2(error.contains("could not be reached"), qPrintable(error));
+        QVERIFY(clock.elapsed() < 6000);
+        QVERIFY(!app.sync().signedIn());
+    }
+
     // Offline sign-out: the session is gone here and from the credential store.
     void signOutOffline()
     {
