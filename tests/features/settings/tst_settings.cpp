@@ -232,6 +232,8 @@ private Q_SLOTS:
         s.click(intervalSlider, QPointF(intervalSlider->width() - 2, intervalSlider->height() / 2));
         QTRY_COMPARE(s.stored().scanIntervalMs, 4000);
         QTRY_COMPARE(interval->property("title").toString(), QStringLiteral("Scanning speed: 4.0 s"));
+        // Scrolled back: a click where the switch was before would land outside the sheet.
+        s.reveal(s.item("scanningSettingSwitch"));
         s.click(s.item("scanningSettingSwitch"));
         QTRY_VERIFY(!interval->isVisible());
         QCOMPARE(s.stored().scanIntervalMs, 4000); // kept while hidden
