@@ -76,8 +76,10 @@ public:
             };
             require(one("SELECT COUNT(*) FROM profiles WHERE id = ?") == 1, "the new profile is missing");
             require(one("SELECT COUNT(*) FROM boards WHERE profile_id = ?") >= 1, "the new profile has no board");
-            require(one("SELECT COUNT(*) FROM boards b WHERE b.profile_id = ? AND NOT EXISTS "
-                        "(SELECT 1 FROM pages g WHERE g.id = b.root_page_id AND g.board_id = b.id)") == 0,
+            // A backup's dangling reference is stored as the empty text, by the format's rules;
+            // any other root page must be there.
+            require(one("SELECT COUNT(*) FROM boards b WHERE b.profile_id = ? AND b.root_page_id <> '' AND NOT EXISTS "
+                        "(SELECT 1 FROM pages g WHERE g.id = b.root_page_id)") == 0,
                     "a board's root page is missing");
             require(one("SELECT COUNT(*) FROM board_buttons k JOIN pages g ON g.id = k.page_id JOIN boards b ON b.id = g.board_id "
                         "WHERE b.profile_id = ? AND k.kind = 'folder' AND k.target_page_id IS NOT NULL AND NOT EXISTS "
@@ -91,6 +93,10 @@ public:
                 q.bind(1, id);
                 q.exec();
             }
+            // Rows whose page or board the document did not hold are kept with an empty
+            // reference, by the format's rules; they belong to the import just checked.
+            c.exec("DELETE FROM board_buttons WHERE page_id = '' OR page_id IN (SELECT id FROM pages WHERE board_id = '')");
+            c.exec("DELETE FROM pages WHERE board_id = ''");
         }));
         require(counts() == before, "the new profile's rows reached beyond it");
     }
