@@ -25,26 +25,16 @@ constexpr int boardCount = 50;
 constexpr int buttonsPerBoard = 100;
 constexpr int pictureCount = 300;
 
-// The process's resident high-water mark in KiB, and its reset.
-long peakKiB()
+// A figure in KiB of the process's status ("VmHWM:" the resident high-water mark, "VmRSS:" the
+// resident size now), and the reset of the high-water mark.
+long statusKiB(const QByteArray &field)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return 0;
     for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    return 0;
-}
-
-long currentKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
+        if (line.startsWith(field))
+            return line.mid(field.size()).trimmed().split(' ').value(0).toLong();
     return 0;
 }
 
@@ -128,12 +118,12 @@ void exportSet(benchmark::State &state)
     long worstAdded = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        const long before = currentKiB();
+        const long before = statusKiB("VmRSS:");
         resetPeak();
         state.ResumeTiming();
         const QByteArray archive = await(ObfService(s.db).exportProfileAsObz(s.profileId));
         state.PauseTiming();
-        worstAdded = std::max(worstAdded, peakKiB() - before);
+        worstAdded = std::max(worstAdded, statusKiB("VmHWM:") - before);
         uncompressed = uncompressedSize(archive);
         state.ResumeTiming();
     }
@@ -150,12 +140,12 @@ void importSet(benchmark::State &state)
     long worstAdded = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        const long before = currentKiB();
+        const long before = statusKiB("VmRSS:");
         resetPeak();
         state.ResumeTiming();
         const QString id = await(ObfService(s.db).importObfOrObz(archive, QStringLiteral("boards.obz"), QStringLiteral("en")));
         state.PauseTiming();
-        worstAdded = std::max(worstAdded, peakKiB() - before);
+        worstAdded = std::max(worstAdded, statusKiB("VmHWM:") - before);
         benchmark::DoNotOptimize(id);
         state.ResumeTiming();
     }

@@ -1,5 +1,6 @@
 #include "data/repositories/backup_service.h"
 
+#include "core/json_nesting.h"
 #include "data/db/app_database.h"
 #include "platform/share.h"
 
@@ -512,26 +513,8 @@ Json BackupService::parseDocument(const QByteArray &bytes)
 {
     // The parser keeps its own stack, but copying or destroying a value recurses: refuse deep
     // nesting before parsing.
-    int depth = 0;
-    bool inString = false;
-    bool escaped = false;
-    for (const char c : bytes) {
-        if (inString) {
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == '"')
-                inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '{' || c == '[') {
-            if (++depth > maxNesting)
-                refuse("The file nests deeper than " + std::to_string(maxNesting) + " levels; it is not a profile backup");
-        } else if (c == '}' || c == ']') {
-            --depth;
-        }
-    }
+    if (nestsDeeperThan(bytes, maxNesting))
+        refuse("The file nests deeper than " + std::to_string(maxNesting) + " levels; it is not a profile backup");
     Json document;
     try {
         document = Json::parse(bytes.constData(), bytes.constData() + bytes.size());

@@ -1,6 +1,7 @@
 #include "features/sync/sync_service.h"
 
 #include "core/background.h"
+#include "core/json_nesting.h"
 #include "data/db/app_database.h"
 #include "data/repositories/backup_service.h"
 
@@ -37,26 +38,8 @@ qint64 nowSeconds()
 // recurses, so depth is checked first). Never quotes the answer in an error.
 std::optional<Json> parseJson(const QByteArray &bytes)
 {
-    int depth = 0;
-    bool inString = false;
-    bool escaped = false;
-    for (const char c : bytes) {
-        if (inString) {
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == '"')
-                inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '{' || c == '[') {
-            if (++depth > maxNesting)
-                return std::nullopt;
-        } else if (c == '}' || c == ']') {
-            --depth;
-        }
-    }
+    if (nestsDeeperThan(bytes, maxNesting))
+        return std::nullopt;
     Json value = Json::parse(bytes.constData(), bytes.constData() + bytes.size(), nullptr, false);
     if (value.is_discarded())
         return std::nullopt;
