@@ -34,6 +34,13 @@ const Json &document()
     return doc;
 }
 
+// Every import is removed again after its run: the file keeps the size of a user's database
+// instead of growing by a large profile per run.
+void removeProfile(AppDatabase &db, std::string id)
+{
+    db.transaction([id](SQLite::Database &c) { zorvi::test::deleteProfileRows(c, id); }).waitForFinished();
+}
+
 void exportProfile(benchmark::State &state)
 {
     QTemporaryDir dir;
@@ -53,7 +60,10 @@ void importProfile(benchmark::State &state)
         state.PauseTiming();
         Json doc = document();
         state.ResumeTiming();
-        benchmark::DoNotOptimize(QCoro::waitFor(service.importFromMap(std::move(doc))));
+        const QString id = QCoro::waitFor(service.importFromMap(std::move(doc)));
+        state.PauseTiming();
+        removeProfile(db, id.toStdString());
+        state.ResumeTiming();
     }
 }
 
@@ -128,6 +138,9 @@ void rawInsert(benchmark::State &state)
             }
         });
         job.waitForFinished();
+        state.PauseTiming();
+        removeProfile(db, ids->front());
+        state.ResumeTiming();
     }
 }
 

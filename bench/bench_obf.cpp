@@ -9,6 +9,7 @@
 #include "data/repositories/vocab_seeder.h"
 #include "platform/assets.h"
 #include "qt_benchmark_main.h"
+#include "support/large_profile.h"
 #include "support/test_support.h"
 
 #include <QFile>
@@ -146,13 +147,32 @@ void importSet(benchmark::State &state)
         const QString id = await(ObfService(s.db).importObfOrObz(archive, QStringLiteral("boards.obz"), QStringLiteral("en")));
         state.PauseTiming();
         worstAdded = std::max(worstAdded, statusKiB("VmHWM:") - before);
-        benchmark::DoNotOptimize(id);
+        await(s.db.transaction([id = id.toStdString()](SQLite::Database &c) { zorvi::test::deleteProfileRows(c, id); }));
         state.ResumeTiming();
     }
     state.counters["archive_kib"] = double(archive.size()) / 1024;
     state.counters["uncompressed_kib"] = double(uncompressed) / 1024;
     state.counters["peak_added_kib"] = double(worstAdded);
     state.counters["peak_ratio"] = uncompressed ? double(worstAdded) * 1024 / double(uncompressed) : 0;
+}
+
+// The same import into a user's database as it is after the first start: a file holding only the
+// seeded starter profile, new for every run.
+void importSetIntoNewDatabase(benchmark::State &state)
+{
+    const QByteArray archive = await(ObfService(store().db).exportProfileAsObz(store().profileId));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto dir = std::make_unique<QTemporaryDir>();
+        auto db = std::make_unique<AppDatabase>(dir->filePath("zorvi_aac.sqlite"));
+        await(VocabSeeder(*db).createSeededProfile(QStringLiteral("en"), QStringLiteral("Zorvi")));
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(await(ObfService(*db).importObfOrObz(archive, QStringLiteral("boards.obz"), QStringLiteral("en"))));
+        state.PauseTiming();
+        db.reset();
+        dir.reset();
+        state.ResumeTiming();
+    }
 }
 
 void exportStarterBoard(benchmark::State &state)
@@ -168,6 +188,7 @@ void exportStarterBoard(benchmark::State &state)
 
 BENCHMARK(exportSet)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(importSet)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(importSetIntoNewDatabase)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(exportStarterBoard)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 ZORVI_BENCHMARK_MAIN()

@@ -4,6 +4,7 @@
 // check made after every input: the database holds either one complete new profile or nothing
 // new at all. A broken rule aborts, which the fuzzer reports with the input.
 #include "data/db/app_database.h"
+#include "support/large_profile.h"
 #include "support/test_support.h"
 
 #include <QCoreApplication>
@@ -85,14 +86,7 @@ public:
                         "WHERE b.profile_id = ? AND k.kind = 'folder' AND k.target_page_id IS NOT NULL AND NOT EXISTS "
                         "(SELECT 1 FROM pages t WHERE t.id = k.target_page_id)") == 0,
                     "a folder opens a missing page");
-            for (const char *sql : {"DELETE FROM board_buttons WHERE page_id IN (SELECT g.id FROM pages g JOIN boards b ON b.id = g.board_id WHERE b.profile_id = ?)",
-                                    "DELETE FROM pages WHERE board_id IN (SELECT id FROM boards WHERE profile_id = ?)",
-                                    "DELETE FROM boards WHERE profile_id = ?", "DELETE FROM phrases WHERE profile_id = ?",
-                                    "DELETE FROM usage_logs WHERE profile_id = ?", "DELETE FROM profiles WHERE id = ?"}) {
-                SQLite::Statement q(c, sql);
-                q.bind(1, id);
-                q.exec();
-            }
+            zorvi::test::deleteProfileRows(c, id);
             // Rows whose page or board the document did not hold are kept with an empty
             // reference, by the format's rules; they belong to the import just checked.
             c.exec("DELETE FROM board_buttons WHERE page_id = '' OR page_id IN (SELECT id FROM pages WHERE board_id = '')");

@@ -2,6 +2,9 @@
 
 #include "data/repositories/backup_service.h"
 
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+
 #include <string>
 
 namespace zorvi::test {
@@ -33,6 +36,20 @@ inline Json largeProfileDocument(int buttons, int phrases)
         doc["phrases"].push_back({{"id", "f" + std::to_string(i)}, {"profileId", "p"},
                                   {"textContent", "a saved phrase " + std::to_string(i)}, {"sortOrder", i}});
     return doc;
+}
+
+// Deletes a profile and every row it owns (run inside a transaction), so that a benchmark or a
+// fuzz harness starts each run from the same file.
+inline void deleteProfileRows(SQLite::Database &c, const std::string &id)
+{
+    for (const char *sql : {"DELETE FROM board_buttons WHERE page_id IN (SELECT g.id FROM pages g JOIN boards b ON b.id = g.board_id WHERE b.profile_id = ?)",
+                            "DELETE FROM pages WHERE board_id IN (SELECT id FROM boards WHERE profile_id = ?)",
+                            "DELETE FROM boards WHERE profile_id = ?", "DELETE FROM phrases WHERE profile_id = ?",
+                            "DELETE FROM usage_logs WHERE profile_id = ?", "DELETE FROM profiles WHERE id = ?"}) {
+        SQLite::Statement q(c, sql);
+        q.bind(1, id);
+        q.exec();
+    }
 }
 
 } // namespace zorvi::test

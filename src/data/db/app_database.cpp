@@ -79,6 +79,10 @@ SQLite::Database &AppDatabase::connection()
         auto db = std::make_unique<SQLite::Database>(
             m_filePath.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_FULLMUTEX);
         db->setBusyTimeout(int(m_busyTimeout.count()));
+        // SQLite's default page cache (2 MiB) is smaller than one large import: once it is full,
+        // every spill syncs the journal to the disk and writes pages it will write again. The
+        // cache grows only as far as it is used; 16 MiB holds an import of 10 000 buttons several times.
+        db->exec("PRAGMA cache_size = -16384");
         migrate(*db);
         sqlite3 *handle = db->getHandle();
         sqlite3_update_hook(handle, &AppDatabase::onUpdate, this);

@@ -158,7 +158,9 @@ std::vector<ColumnValue> UsageLogsCompanion::values() const
     return v;
 }
 
-qint64 insertRow(SQLite::Database &db, const TableInfo &table, const std::vector<ColumnValue> &values)
+namespace {
+
+void requireFields(const TableInfo &table, const std::vector<ColumnValue> &values)
 {
     for (const char *required : table.requiredFields) {
         const bool given = std::any_of(values.begin(), values.end(), [&](const ColumnValue &c) {
@@ -169,29 +171,63 @@ qint64 insertRow(SQLite::Database &db, const TableInfo &table, const std::vector
                                   + required + "' is missing");
         }
     }
+}
+
+std::string insertSql(const TableInfo &table, const std::vector<ColumnValue> &values)
+{
     std::string sql = std::string("INSERT INTO ") + table.name;
-    if (values.empty()) {
-        sql += " DEFAULT VALUES";
-    } else {
-        std::string columns, params;
-        for (const auto &c : values) {
-            if (!columns.empty()) {
-                columns += ", ";
-                params += ", ";
-            }
-            columns += '"';
-            columns += c.column;
-            columns += '"';
-            params += '?';
+    if (values.empty())
+        return sql + " DEFAULT VALUES";
+    std::string columns, params;
+    for (const auto &c : values) {
+        if (!columns.empty()) {
+            columns += ", ";
+            params += ", ";
         }
-        sql += " (" + columns + ") VALUES (" + params + ")";
+        columns += '"';
+        columns += c.column;
+        columns += '"';
+        params += '?';
     }
-    SQLite::Statement statement(db, sql);
+    return sql + " (" + columns + ") VALUES (" + params + ")";
+}
+
+qint64 bindAndInsert(SQLite::Database &db, SQLite::Statement &statement, const std::vector<ColumnValue> &values)
+{
     int index = 1;
     for (const auto &c : values)
         bind(statement, index++, c.value);
     statement.exec();
     return db.getLastInsertRowid();
+}
+
+} // namespace
+
+qint64 insertRow(SQLite::Database &db, const TableInfo &table, const std::vector<ColumnValue> &values)
+{
+    requireFields(table, values);
+    SQLite::Statement statement(db, insertSql(table, values));
+    return bindAndInsert(db, statement, values);
+}
+
+RowInserter::RowInserter(SQLite::Database &db)
+    : m_db(db)
+{
+}
+
+RowInserter::~RowInserter() = default;
+
+qint64 RowInserter::insertRow(const TableInfo &table, const std::vector<ColumnValue> &values)
+{
+    requireFields(table, values);
+    std::string sql = insertSql(table, values);
+    auto it = m_statements.find(sql);
+    if (it == m_statements.end())
+        it = m_statements.emplace(sql, std::make_unique<SQLite::Statement>(m_db, sql)).first;
+    SQLite::Statement &statement = *it->second;
+    statement.reset();
+    statement.clearBindings();
+    return bindAndInsert(m_db, statement, values);
 }
 
 int updateRows(SQLite::Database &db, const TableInfo &table, const std::vector<ColumnValue> &values,

@@ -2,13 +2,17 @@
 
 #include <QDateTime>
 #include <QString>
+#include <memory>
 #include <optional>
 #include <stdexcept>
+#include <string>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
 namespace SQLite {
 class Database;
+class Statement;
 }
 
 namespace zorvi {
@@ -129,6 +133,27 @@ qint64 insertRow(SQLite::Database &db, const TableInfo &table, const std::vector
 // Returns the number of rows changed.
 int updateRows(SQLite::Database &db, const TableInfo &table, const std::vector<ColumnValue> &values,
                const char *where, const std::vector<SqlValue> &args);
+
+// Inserts many rows in one job, each distinct statement prepared once (an import of thousands of
+// rows would otherwise spend most of its time compiling the same INSERT). Lives inside the job.
+class RowInserter {
+public:
+    explicit RowInserter(SQLite::Database &db);
+    ~RowInserter();
+    RowInserter(const RowInserter &) = delete;
+    RowInserter &operator=(const RowInserter &) = delete;
+
+    qint64 insertRow(const TableInfo &table, const std::vector<ColumnValue> &values);
+    template <class Companion>
+    qint64 insert(const Companion &row)
+    {
+        return insertRow(Companion::table(), row.values());
+    }
+
+private:
+    SQLite::Database &m_db;
+    std::unordered_map<std::string, std::unique_ptr<SQLite::Statement>> m_statements;
+};
 
 template <class Companion>
 qint64 insert(SQLite::Database &db, const Companion &row)

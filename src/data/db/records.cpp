@@ -30,6 +30,29 @@ bool boolean(SQLite::Statement &row, int index)
     return row.getColumn(index).getInt64() != 0;
 }
 
+// An object built member by member in place: a braced list copies every member once more, which
+// is most of the cost of exporting a large board.
+class ObjectBuilder {
+public:
+    explicit ObjectBuilder(std::size_t members)
+        : m_json(Json::object())
+    {
+        m_object = m_json.get_ptr<Json::object_t *>();
+        m_object->reserve(members);
+    }
+    template <class V>
+    ObjectBuilder &add(const char *key, V &&value)
+    {
+        m_object->emplace_back(key, Json(std::forward<V>(value)));
+        return *this;
+    }
+    Json take() { return std::move(m_json); }
+
+private:
+    Json m_json;
+    Json::object_t *m_object = nullptr;
+};
+
 double real(SQLite::Statement &row, int index)
 {
     return row.getColumn(index).getDouble();
@@ -106,7 +129,7 @@ Page Page::fromRow(SQLite::Statement &row)
 
 Json Page::toJson() const
 {
-    return Json{{"id", toStd(id)}, {"boardId", toStd(boardId)}, {"name", toStd(name)}};
+    return ObjectBuilder(3).add("id", toStd(id)).add("boardId", toStd(boardId)).add("name", toStd(name)).take();
 }
 
 BoardButton BoardButton::fromRow(SQLite::Statement &row)
@@ -118,18 +141,20 @@ BoardButton BoardButton::fromRow(SQLite::Statement &row)
 
 Json BoardButton::toJson() const
 {
-    return Json{{"id", toStd(id)},
-                {"pageId", toStd(pageId)},
-                {"row", row},
-                {"col", col},
-                {"label", toStd(label)},
-                {"speakText", toStd(speakText)},
-                {"symbolPath", toStd(symbolPath)},
-                {"colorKey", toStd(colorKey)},
-                {"kind", toStd(kind)},
-                {"targetPageId", targetPageId ? Json(toStd(*targetPageId)) : Json(nullptr)},
-                {"hidden", hidden},
-                {"minLevel", minLevel}};
+    return ObjectBuilder(12)
+        .add("id", toStd(id))
+        .add("pageId", toStd(pageId))
+        .add("row", row)
+        .add("col", col)
+        .add("label", toStd(label))
+        .add("speakText", toStd(speakText))
+        .add("symbolPath", toStd(symbolPath))
+        .add("colorKey", toStd(colorKey))
+        .add("kind", toStd(kind))
+        .add("targetPageId", targetPageId ? Json(toStd(*targetPageId)) : Json(nullptr))
+        .add("hidden", hidden)
+        .add("minLevel", minLevel)
+        .take();
 }
 
 Phrase Phrase::fromRow(SQLite::Statement &row)
@@ -139,10 +164,12 @@ Phrase Phrase::fromRow(SQLite::Statement &row)
 
 Json Phrase::toJson() const
 {
-    return Json{{"id", toStd(id)},
-                {"profileId", toStd(profileId)},
-                {"textContent", toStd(textContent)},
-                {"sortOrder", sortOrder}};
+    return ObjectBuilder(4)
+        .add("id", toStd(id))
+        .add("profileId", toStd(profileId))
+        .add("textContent", toStd(textContent))
+        .add("sortOrder", sortOrder)
+        .take();
 }
 
 UsageLog UsageLog::fromRow(SQLite::Statement &row)

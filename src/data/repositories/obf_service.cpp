@@ -486,12 +486,13 @@ QCoro::Task<QString> ObfService::importObfOrObz(QByteArray bytes, QString fileNa
     });
     const std::shared_ptr<const ImportPlan> plan = co_await reading;
     auto job = m_db.transaction([plan](SQLite::Database &db) {
-        insert(db, plan->profile);
-        insert(db, plan->board);
+        RowInserter rows(db);
+        rows.insert(plan->profile);
+        rows.insert(plan->board);
         for (const PagesCompanion &page : plan->pages)
-            insert(db, page);
+            rows.insert(page);
         for (const BoardButtonsCompanion &button : plan->buttons)
-            insert(db, button);
+            rows.insert(button);
         return *plan->profile.id;
     });
     const QString profileId = co_await job;

@@ -212,32 +212,33 @@ QString seedProfile(SQLite::Database &db, const StarterSource &source, const QSt
 
     const QString profileId = newRowId();
     const QString boardId = newRowId();
+    RowInserter rows(db);
     ProfilesCompanion profile;
     profile.id = profileId;
     profile.name = name;
     profile.languageCode = languageCode;
-    insert(db, profile);
+    rows.insert(profile);
 
     BoardsCompanion board;
     board.id = boardId;
     board.profileId = profileId;
     board.name = QStringLiteral("Starter");
     board.rootPageId = pageIds.value(QStringLiteral("home"));
-    insert(db, board);
+    rows.insert(board);
 
     for (PlannedPage &page : pages) {
         PagesCompanion pageRow;
         pageRow.id = page.id;
         pageRow.boardId = boardId;
         pageRow.name = page.name;
-        insert(db, pageRow);
+        rows.insert(pageRow);
         for (PlannedButton &button : page.buttons) {
             if (button.targetLocalId) {
                 const auto target = pageIds.constFind(*button.targetLocalId);
                 button.row.targetPageId =
                     target == pageIds.constEnd() ? std::optional<QString>() : std::optional<QString>(*target);
             }
-            insert(db, button.row);
+            rows.insert(button.row);
         }
     }
     return profileId;
