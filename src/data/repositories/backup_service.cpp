@@ -518,7 +518,7 @@ Json BackupService::parseDocument(const QByteArray &bytes)
     Json document;
     try {
         document = Json::parse(bytes.constData(), bytes.constData() + bytes.size());
-    } catch (const Json::parse_error &e) {
+    } catch (const Json::exception &e) { // a syntax error, or a number out of range
         std::string reason = e.what();
         const auto end = reason.find("] ");
         if (reason.starts_with("[json.exception") && end != std::string::npos)

@@ -319,6 +319,9 @@ private Q_SLOTS:
         QTest::newRow("nested 100000 levels") << QByteArray(100000, '[') + QByteArray(100000, ']') << 0LL << "nests deeper";
         QTest::newRow("200 MB") << QByteArray() << 200LL * 1024 * 1024 << "larger than";
         QTest::newRow("empty file") << QByteArray() << 0LL << "Not JSON";
+        // A number beyond a double's range is refused by the parser with its own kind of error.
+        QTest::newRow("number overflow")
+            << QByteArray(R"({"format": "zorvi-profile", "version": 1e999, "profile": {}})") << 0LL << "Not JSON";
     }
 
     void badFilesAreRefusedWithoutATrace()
