@@ -9,7 +9,7 @@
 namespace zorvi {
 
 class AppDatabase;
-class BoardButton;
+struct BoardButton;
 class Preferences;
 
 // Edit mode: one flag for the whole process, off at every start, never stored.

@@ -1,7 +1,8 @@
 #include "features/sync/sync_service.h"
 
+#include "features/sync/sync_answers.h"
+
 #include "core/background.h"
-#include "core/json_nesting.h"
 #include "data/db/app_database.h"
 #include "data/repositories/backup_service.h"
 
@@ -16,42 +17,18 @@
 #include <QNetworkRequest>
 #include <QPointer>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 
 namespace zorvi {
 
 namespace {
 
-constexpr int maxNesting = 66; // a backup document (64 levels) inside the REST layer's answer
-
 const char *const notSignedIn = "Not signed in to the sync service";
-const char *const unreadable = "The sync service sent an answer that could not be read";
 const char *const unreachable = "The sync service could not be reached";
 const char *const tooLarge = "The answer of the sync service is too large";
 
 qint64 nowSeconds()
 {
     return QDateTime::currentSecsSinceEpoch();
-}
-
-// Parses an answer; nothing when it is not JSON or nests too deeply (destroying a parsed value
-// recurses, so depth is checked first). Never quotes the answer in an error.
-std::optional<Json> parseJson(const QByteArray &bytes)
-{
-    if (nestsDeeperThan(bytes, maxNesting))
-        return std::nullopt;
-    Json value = Json::parse(bytes.constData(), bytes.constData() + bytes.size(), nullptr, false);
-    if (value.is_discarded())
-        return std::nullopt;
-    return value;
-}
-
-Json parseOrFail(const QByteArray &bytes)
-{
-    auto value = parseJson(bytes);
-    if (!value)
-        throw SyncError(unreadable);
-    return std::move(*value);
 }
 
 QByteArray json(const QString &text)
@@ -209,7 +186,7 @@ QCoro::Task<void> SyncService::restoreStored()
     // A sign-in that finished meanwhile wins over what was stored.
     if (!self || !stored || generation != m_generation)
         co_return;
-    auto value = parseJson(*stored);
+    auto value = sync_answers::parse(*stored);
     if (!value)
         co_return;
     auto session = SyncSession::from(std::move(*value), nowSeconds());
@@ -408,13 +385,11 @@ QCoro::Task<void> SyncService::refreshSession()
             }
             refused(answer);
         }
-        auto session = SyncSession::from(parseOrFail(answer.body), nowSeconds());
-        if (!session)
-            throw SyncError(unreadable);
+        SyncSession session = sync_answers::session(answer.body, nowSeconds());
         if (!self)
             throw SyncError(unreachable);
         if (generation == m_generation) {
-            auto adopting = adopt(std::move(*session));
+            auto adopting = adopt(std::move(session));
             co_await adopting;
         }
     } catch (...) {
@@ -433,27 +408,7 @@ QCoro::Task<void> SyncService::refreshSession()
 
 void SyncService::refused(const Answer &answer)
 {
-    // The service's own error code (never its message, which could quote what was sent).
-    QString code;
-    if (answer.body.size() < 65536) {
-        if (const auto body = parseJson(answer.body); body && body->is_object()) {
-            for (const char *member : {"code", "error_code"}) {
-                const auto it = body->find(member);
-                if (it != body->end() && (it->is_string() || it->is_number_integer())) {
-                    code = it->is_string() ? QString::fromStdString(it->get<std::string>())
-                                           : QString::number(it->get<qint64>());
-                    if (member == std::string("error_code") || it->is_string())
-                        break;
-                }
-            }
-        }
-    }
-    static const QRegularExpression safe(QStringLiteral("^[A-Za-z0-9_]{1,64}$"));
-    QString message = QStringLiteral("The sync service refused the request (HTTP %1").arg(answer.status);
-    if (safe.match(code).hasMatch())
-        message += QStringLiteral(", ") + code;
-    message += QLatin1Char(')');
-    throw SyncError(message.toStdString());
+    throw SyncError(sync_answers::refusal(answer.status, answer.body).toStdString());
 }
 
 QCoro::Task<void> SyncService::signIn(QString email, QString password)
@@ -471,10 +426,7 @@ QCoro::Task<void> SyncService::signIn(QString email, QString password)
         throw SyncError(unreachable);
     if (!isSuccess(answer.status))
         refused(answer);
-    auto session = SyncSession::from(parseOrFail(answer.body), nowSeconds());
-    if (!session)
-        throw SyncError(unreadable);
-    auto adopting = adopt(std::move(*session));
+    auto adopting = adopt(sync_answers::session(answer.body, nowSeconds()));
     co_await adopting;
 }
 
@@ -494,10 +446,7 @@ QCoro::Task<void> SyncService::signUp(QString email, QString password)
         throw SyncError(unreachable);
     if (!isSuccess(answer.status))
         refused(answer);
-    Json value = parseOrFail(answer.body);
-    if (!value.is_object())
-        throw SyncError(unreadable);
-    if (auto session = SyncSession::from(value, nowSeconds())) {
+    if (auto session = sync_answers::signUpSession(answer.body, nowSeconds())) {
         auto adopting = adopt(std::move(*session));
         co_await adopting;
     }
@@ -529,18 +478,7 @@ QCoro::Task<std::optional<QString>> SyncService::lookup(QString userId, QString 
     const Answer answer = co_await getting;
     if (answer.status != 200)
         refused(answer);
-    const Json rows = parseOrFail(answer.body);
-    if (!rows.is_array())
-        throw SyncError(unreadable);
-    if (rows.empty())
-        co_return std::nullopt;
-    if (rows.size() > 1)
-        throw SyncError("The sync service holds several snapshots of this name");
-    const auto &row = rows.front();
-    const auto id = row.is_object() ? row.find("id") : row.end();
-    if (!row.is_object() || id == row.end() || !id->is_string())
-        throw SyncError(unreadable);
-    co_return QString::fromStdString(id->get<std::string>());
+    co_return sync_answers::lookupRowId(answer.body);
 }
 
 QCoro::Task<void> SyncService::pushProfile(QString profileId, QString profileName)
@@ -602,13 +540,7 @@ QCoro::Task<Json> SyncService::listSnapshots()
     const Answer answer = co_await getting;
     if (answer.status != 200)
         refused(answer);
-    Json rows = parseOrFail(answer.body);
-    if (!rows.is_array())
-        throw SyncError(unreadable);
-    for (const auto &row : rows)
-        if (!row.is_object())
-            throw SyncError(unreadable);
-    co_return rows;
+    co_return sync_answers::snapshotRows(answer.body);
 }
 
 QCoro::Task<QString> SyncService::pullSnapshot(QString snapshotId)
@@ -621,15 +553,7 @@ QCoro::Task<QString> SyncService::pullSnapshot(QString snapshotId)
     if (answer.status != 200)
         refused(answer);
     const QByteArray body = answer.body;
-    auto parsing = inBackground([body]() -> std::shared_ptr<Json> {
-        auto row = parseJson(body);
-        if (!row || !row->is_object())
-            return nullptr;
-        auto data = row->find("data");
-        if (data == row->end() || !data->is_object())
-            return nullptr;
-        return std::make_shared<Json>(std::move(*data));
-    });
+    auto parsing = inBackground([body] { return sync_answers::snapshotDocument(body); });
     const std::shared_ptr<Json> document = co_await parsing;
     if (!document)
         throw SyncError("The snapshot is not a profile backup");

@@ -66,6 +66,7 @@ public:
     static constexpr int tickerIntervalMs = 30000;
     // The name under which the session is kept in the credential store.
     static constexpr const char *credentialService = "Zorvi AAC";
+    static constexpr const char *unreadableAnswer = "The sync service sent an answer that could not be read";
 
     SyncService(AppDatabase &db, SyncConfig config, QObject *parent = nullptr);
     ~SyncService() override;
