@@ -247,8 +247,13 @@ QString AppProviders::documentsFolder()
 
 SettingsState *AppProviders::settingsProvider()
 {
-    if (!m_settings)
+    if (!m_settings) {
         m_settings = new SettingsState(*activeProfileProvider(), *ttsProvider(), *localizations(), this);
+        // The sheet is where the language changes: the board refresher's assets are read now,
+        // off the UI thread, rather than in the change (at start-up an existing profile's
+        // refresh has read them already).
+        BoardRefresher::prepare();
+    }
     return m_settings;
 }
 

@@ -4,7 +4,9 @@
 #include "data/db/records.h"
 
 #include <QCoroFuture>
+#include <QMutex>
 #include <QPointer>
+#include <QThreadPool>
 #include <QtConcurrent>
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
@@ -37,6 +39,11 @@ const Json &requireMember(const Json &object, const char *key, bool (Json::*is)(
 StarterReference StarterReference::build(const StarterSource &source, const QString &languageCode,
                                          const QSet<QString> &labelLanguages)
 {
+    return StarterCatalogue::read(source, labelLanguages).referenceFor(languageCode);
+}
+
+StarterCatalogue StarterCatalogue::read(const StarterSource &source, const QSet<QString> &labelLanguages)
+{
     Json starter;
     try {
         starter = Json::parse(source.starterText().toStdString());
@@ -47,16 +54,13 @@ StarterReference StarterReference::build(const StarterSource &source, const QStr
         unusable("the top level is not an object");
     const Json &pages = requireMember(starter, "pages", &Json::is_array, "the file");
 
-    QHash<QString, QHash<QString, QString>> labelFiles; // code -> button id -> label
+    StarterCatalogue catalogue;
     for (const QString &code : labelLanguages) {
         QHash<QString, QString> labels = readLabelFile(source.labelText(code));
         if (!labels.isEmpty())
-            labelFiles.insert(code, std::move(labels));
+            catalogue.m_labelFiles.insert(code, std::move(labels));
     }
-    const QHash<QString, QString> ownFile = labelFiles.value(languageCode);
-    const std::string language = languageCode.toStdString();
 
-    StarterReference reference;
     for (const Json &page : pages) {
         if (!page.is_object())
             unusable("a page is not an object");
@@ -73,28 +77,59 @@ StarterReference StarterReference::build(const StarterSource &source, const QStr
             cells.insert({row, col}, id);
 
             Button entry;
-            for (const Json &label : labels)
-                entry.knownLabels.insert(textOf(label));
-            for (const auto &file : std::as_const(labelFiles)) {
+            for (auto label = labels.begin(); label != labels.end(); ++label) {
+                entry.knownLabels.insert(textOf(*label));
+                if (!label->is_null())
+                    entry.starterLabels.insert(QString::fromStdString(label.key()), textOf(*label));
+            }
+            for (const auto &file : std::as_const(catalogue.m_labelFiles)) {
                 const auto it = file.constFind(id);
                 if (it != file.constEnd())
                     entry.knownLabels.insert(*it);
             }
-            entry.newLabel = ownFile.value(id);
-            for (const char *code : {language.c_str(), "en"}) {
-                if (!entry.newLabel.trimmed().isEmpty())
-                    break;
-                const auto it = labels.find(code);
-                if (it != labels.end() && !it->is_null())
-                    entry.newLabel = textOf(*it);
-            }
-            if (entry.newLabel.trimmed().isEmpty())
-                unusable(at + " has no label for \"" + language + "\" or \"en\"");
             const auto sym = button.find("sym");
-            entry.newSymbolPath = starterSymbolPath(sym != button.end() && sym->is_string() ? QString::fromStdString(sym->get<std::string>()) : QString());
-            reference.buttons.insert(id, std::move(entry));
+            entry.symbolPath = starterSymbolPath(sym != button.end() && sym->is_string() ? QString::fromStdString(sym->get<std::string>()) : QString());
+            catalogue.m_buttons.insert(id, std::move(entry));
         }
-        reference.positions.insert(pageName, std::move(cells)); // a later page of the same name wins
+        catalogue.m_positions.insert(pageName, std::move(cells)); // a later page of the same name wins
+    }
+    return catalogue;
+}
+
+std::shared_ptr<const StarterCatalogue> StarterCatalogue::bundled()
+{
+    static QMutex mutex;
+    static std::shared_ptr<const StarterCatalogue> cached;
+    const QMutexLocker lock(&mutex); // a second reader waits for the first instead of reading too
+    if (!cached)
+        cached = std::make_shared<const StarterCatalogue>(read(StarterSource::bundled(), translatedLabelLanguages()));
+    return cached;
+}
+
+StarterReference StarterCatalogue::referenceFor(const QString &languageCode) const
+{
+    const QHash<QString, QString> ownFile = m_labelFiles.value(languageCode);
+    const QString english = QStringLiteral("en");
+    StarterReference reference;
+    reference.positions = m_positions;
+    reference.buttons.reserve(m_buttons.size());
+    for (auto button = m_buttons.cbegin(); button != m_buttons.cend(); ++button) {
+        StarterReference::Button entry;
+        entry.knownLabels = button->knownLabels;
+        // The language's label file first, then the starter's label for the language, then English.
+        entry.newLabel = ownFile.value(button.key());
+        for (const QString &code : {languageCode, english}) {
+            if (!entry.newLabel.trimmed().isEmpty())
+                break;
+            const auto it = button->starterLabels.constFind(code);
+            if (it != button->starterLabels.constEnd())
+                entry.newLabel = *it;
+        }
+        if (entry.newLabel.trimmed().isEmpty())
+            unusable("button \"" + button.key().toStdString() + "\" has no label for \"" + languageCode.toStdString()
+                     + "\" or \"en\"");
+        entry.newSymbolPath = button->symbolPath;
+        reference.buttons.insert(button.key(), std::move(entry));
     }
     return reference;
 }
@@ -107,65 +142,65 @@ int refreshStarterBoard(SQLite::Database &db, const QString &profileId, const St
         return 0;
     const std::string boardId = board.getColumn(0).getString();
 
-    struct Page {
+    struct Update {
         std::string id;
-        QString name;
+        const StarterReference::Button *starter;
+        bool renewSymbol;
     };
-    std::vector<Page> pages;
-    SQLite::Statement pageQuery(db, "SELECT id, name FROM pages WHERE board_id = ?");
-    pageQuery.bind(1, boardId);
-    while (pageQuery.executeStep())
-        pages.push_back({pageQuery.getColumn(0).getString(), QString::fromUtf8(pageQuery.getColumn(1).getText())});
+    std::vector<Update> updates;
+    // Every button of the board in one pass (a statement per page would read the whole table once
+    // per page, there being no index on the page).
+    SQLite::Statement buttons(db, "SELECT k.id, p.name, k.row, k.col, k.label, k.symbol_path, k.speak_text "
+                                  "FROM board_buttons k JOIN pages p ON p.id = k.page_id WHERE p.board_id = ?");
+    buttons.bind(1, boardId);
+    std::optional<std::string> pageName; // of the row before, whose page was looked up
+    auto cells = reference.positions.constEnd();
+    while (buttons.executeStep()) {
+        const char *name = buttons.getColumn(1).getText();
+        if (!pageName || *pageName != name) {
+            pageName = name;
+            cells = reference.positions.constFind(QString::fromUtf8(name));
+        }
+        if (cells == reference.positions.constEnd())
+            continue; // a page the user renamed or made
+        const auto starterId = cells->constFind({buttons.getColumn(2).getInt64(), buttons.getColumn(3).getInt64()});
+        if (starterId == cells->constEnd())
+            continue;
+        const auto starter = reference.buttons.constFind(*starterId);
+        if (starter == reference.buttons.constEnd())
+            continue;
+        const QString label = QString::fromUtf8(buttons.getColumn(4).getText());
+        if (!starter->knownLabels.contains(label))
+            continue; // relabelled by the user
+        const QString symbol = QString::fromUtf8(buttons.getColumn(5).getText());
+        const bool renewSymbol = symbol.isEmpty() || symbol.startsWith(QLatin1StringView("assets/symbols/"));
+        // A button already as it should be is not written, so nobody is told of a change.
+        if (label == starter->newLabel && QString::fromUtf8(buttons.getColumn(6).getText()) == starter->newLabel
+            && (!renewSymbol || symbol == starter->newSymbolPath))
+            continue;
+        updates.push_back({buttons.getColumn(0).getString(), &*starter, renewSymbol});
+    }
 
-    SQLite::Statement buttons(db, "SELECT id, row, col, label, symbol_path, speak_text FROM board_buttons WHERE page_id = ?");
     SQLite::Statement relabel(db, "UPDATE board_buttons SET label = ?, speak_text = ? WHERE id = ?");
     SQLite::Statement relabelAndSymbol(db, "UPDATE board_buttons SET label = ?, speak_text = ?, symbol_path = ? WHERE id = ?");
-    int written = 0;
-    for (const Page &page : pages) {
-        const auto cells = reference.positions.constFind(page.name);
-        if (cells == reference.positions.constEnd())
-            continue;
-        struct Update {
-            std::string id;
-            const StarterReference::Button *starter;
-            bool renewSymbol;
-        };
-        std::vector<Update> updates;
-        buttons.bind(1, page.id);
-        while (buttons.executeStep()) {
-            const auto starterId = cells->constFind({buttons.getColumn(1).getInt64(), buttons.getColumn(2).getInt64()});
-            if (starterId == cells->constEnd())
-                continue;
-            const auto starter = reference.buttons.constFind(*starterId);
-            if (starter == reference.buttons.constEnd())
-                continue;
-            if (!starter->knownLabels.contains(QString::fromUtf8(buttons.getColumn(3).getText())))
-                continue; // relabelled by the user
-            const QString label = QString::fromUtf8(buttons.getColumn(3).getText());
-            const QString symbol = QString::fromUtf8(buttons.getColumn(4).getText());
-            const bool renewSymbol = symbol.isEmpty() || symbol.startsWith(QLatin1StringView("assets/symbols/"));
-            // A button already as it should be is not written, so nobody is told of a change.
-            if (label == starter->newLabel && QString::fromUtf8(buttons.getColumn(5).getText()) == starter->newLabel
-                && (!renewSymbol || symbol == starter->newSymbolPath))
-                continue;
-            updates.push_back({buttons.getColumn(0).getString(), &*starter, renewSymbol});
-        }
-        buttons.reset();
-        for (const Update &update : updates) {
-            const std::string label = update.starter->newLabel.toStdString();
-            SQLite::Statement &statement = update.renewSymbol ? relabelAndSymbol : relabel;
-            int index = 1;
-            statement.bind(index++, label);
-            statement.bind(index++, label);
-            if (update.renewSymbol)
-                statement.bind(index++, update.starter->newSymbolPath.toStdString());
-            statement.bind(index, update.id);
-            statement.exec();
-            statement.reset();
-            ++written;
-        }
+    for (const Update &update : updates) {
+        const std::string label = update.starter->newLabel.toStdString();
+        SQLite::Statement &statement = update.renewSymbol ? relabelAndSymbol : relabel;
+        int index = 1;
+        statement.bind(index++, label);
+        statement.bind(index++, label);
+        if (update.renewSymbol)
+            statement.bind(index++, update.starter->newSymbolPath.toStdString());
+        statement.bind(index, update.id);
+        statement.exec();
+        statement.reset();
     }
-    return written;
+    return int(updates.size());
+}
+
+BoardRefresher::BoardRefresher(AppDatabase &db)
+    : m_db(db)
+{
 }
 
 BoardRefresher::BoardRefresher(AppDatabase &db, StarterSource source)
@@ -174,17 +209,30 @@ BoardRefresher::BoardRefresher(AppDatabase &db, StarterSource source)
 {
 }
 
+void BoardRefresher::prepare()
+{
+    QThreadPool::globalInstance()->start([] {
+        try {
+            StarterCatalogue::bundled();
+        } catch (...) {
+            // Read again, and found unusable again, by the refresh that needs it.
+        }
+    });
+}
+
 QCoro::Task<void> BoardRefresher::sync(QString profileId, QString languageCode)
 {
     // Copied before the first await: callers do not keep the refresher, and the database can
     // close (the application quits) while the starter data is read.
     const QPointer<AppDatabase> db = &m_db;
-    const StarterSource source = m_source;
+    const std::optional<StarterSource> source = m_source;
     try {
         auto reading = QtConcurrent::run([source, languageCode] {
             try {
+                if (!source)
+                    return std::make_shared<const StarterReference>(StarterCatalogue::bundled()->referenceFor(languageCode));
                 return std::make_shared<const StarterReference>(
-                    StarterReference::build(source, languageCode, translatedLabelLanguages()));
+                    StarterReference::build(*source, languageCode, translatedLabelLanguages()));
             } catch (...) {
                 return std::shared_ptr<const StarterReference>();
             }

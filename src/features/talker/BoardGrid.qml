@@ -18,6 +18,9 @@ FocusScope {
     // The row offered by scanning (framed), and with it the column of the offered button.
     property int scanRow: scan.scanning ? scan.scanRow : -1
     property int scanCol: scan.scanning && scan.inRow ? scan.scanCol : -1
+    // The row whose buttons are offered, or -1 while rows are offered: a tile outside it reads
+    // only this, so a step re-evaluates the highlight of the offered row's tiles alone.
+    readonly property int offeredRow: scanCol >= 0 ? scanRow : -1
 
     // Switch scanning: Space steps, Enter selects, Escape goes back to the rows. Taken before
     // the focused item sees them, but never from a text field or under a dialog; repeats are
@@ -29,6 +32,7 @@ FocusScope {
         profile: Providers.activeProfile
         editMode: Providers.editMode
         tts: Providers.tts
+        window: grid.Window.window
     }
     readonly property var focusedItem: Window.activeFocusItem
     readonly property bool textFocused: !!focusedItem && (focusedItem instanceof TextInput || focusedItem instanceof TextEdit)
@@ -206,7 +210,7 @@ FocusScope {
             opacity: grid.inEditMode && tile.record.hidden ? 0.35 : 1
             showLabels: grid.profile.showLabels
             acceptDelayMs: grid.inEditMode ? 0 : grid.profile.acceptDelayMs
-            highlighted: grid.scanCol >= 0 && tile.record.row === grid.scanRow && tile.record.col === grid.scanCol
+            highlighted: tile.record.row === grid.offeredRow && tile.record.col === grid.scanCol
             // A screen reader follows the scan: the offered tile takes the focus.
             onHighlightedChanged: if (highlighted && !grid.textFocused) forceActiveFocus()
             activeFocusOnTab: tile.cellRow === grid.focusRow && tile.cellCol === grid.focusCol

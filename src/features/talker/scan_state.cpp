@@ -5,6 +5,9 @@
 #include "features/talker/tts_service.h"
 #include "profile/active_profile.h"
 
+#include <QCoreApplication>
+#include <utility>
+
 namespace zorvi {
 
 ScanState::ScanState(QObject *parent)
@@ -53,6 +56,42 @@ void ScanState::setTts(TtsService *tts)
 {
     m_tts = tts;
     Q_EMIT sourcesChanged();
+}
+
+void ScanState::setWindow(QQuickWindow *window)
+{
+    if (window == m_window)
+        return;
+    m_window = window;
+    Q_EMIT sourcesChanged();
+}
+
+void ScanState::publish()
+{
+    const Told now{isActive(), isScanning(), m_inRow, m_scanRow, m_scanCol};
+    const Told before = std::exchange(m_told, now);
+    bool changed = false;
+    if (now.active != before.active || now.scanning != before.scanning) {
+        Q_EMIT stateChanged();
+        changed = true;
+    }
+    if (now.inRow != before.inRow) {
+        Q_EMIT inRowChanged();
+        changed = true;
+    }
+    if (now.row != before.row) {
+        Q_EMIT scanRowChanged();
+        changed = true;
+    }
+    if (now.col != before.col) {
+        Q_EMIT scanColChanged();
+        changed = true;
+    }
+    // The highlight is drawn in a frame now: a window's own update request waits for the
+    // platform's idle time (5 ms where frames are not paced by the display), which is most of a
+    // step. The request it has pending still comes and finds nothing left to draw.
+    if (changed && m_window && m_window->isExposed())
+        QCoreApplication::postEvent(m_window, new QEvent(QEvent::UpdateRequest), Qt::HighEventPriority);
 }
 
 void ScanState::connectSources()
@@ -105,11 +144,11 @@ void ScanState::restartScan()
     m_scanRow = 0;
     m_scanCol = 0;
     if (!isScanning()) {
-        Q_EMIT stateChanged();
+        publish();
         return;
     }
     m_timer.start(int(std::clamp<qint64>(m_profile->value()->scanIntervalMs, 1, 24 * 3600 * 1000)));
-    Q_EMIT stateChanged();
+    publish();
     announceCurrent();
 }
 
@@ -128,7 +167,7 @@ void ScanState::advance()
             m_scanCol = cols.at((at + 1) % cols.size());
         }
     }
-    Q_EMIT stateChanged();
+    publish();
     announceCurrent();
 }
 
@@ -140,7 +179,7 @@ void ScanState::select()
         const int row = m_scanRow;
         const int col = m_scanCol;
         m_inRow = false;
-        Q_EMIT stateChanged();
+        publish();
         // The grid's own press: spoken, added and logged as a tap is. A new page restarts the scan.
         m_board->pressAt(row, col);
         return;
@@ -150,7 +189,7 @@ void ScanState::select()
         return;
     m_inRow = true;
     m_scanCol = cols.first();
-    Q_EMIT stateChanged();
+    publish();
     announceCurrent();
 }
 
@@ -167,7 +206,7 @@ void ScanState::back()
     if (!isActive() || !m_inRow)
         return;
     m_inRow = false;
-    Q_EMIT stateChanged();
+    publish();
 }
 
 void ScanState::announceCurrent()

@@ -8,6 +8,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QQuickWindow>
 #include <QQmlParserStatus>
 #include <QTimer>
 #include <QtQml/qqmlregistration.h>
@@ -26,11 +27,15 @@ class ScanState : public QObject, public QQmlParserStatus {
     Q_PROPERTY(zorvi::ActiveProfileNotifier *profile READ profile WRITE setProfile NOTIFY sourcesChanged)
     Q_PROPERTY(zorvi::EditModeState *editMode READ editMode WRITE setEditMode NOTIFY sourcesChanged)
     Q_PROPERTY(zorvi::TtsService *tts READ tts WRITE setTts NOTIFY sourcesChanged)
+    // The window the grid is drawn in: a step asks it for a frame at once.
+    Q_PROPERTY(QQuickWindow *window READ window WRITE setWindow NOTIFY sourcesChanged)
+    // Each notifies only when its own value changed, so a step re-evaluates only what depends on
+    // the row or the button that moved.
     Q_PROPERTY(bool active READ isActive NOTIFY stateChanged)
     Q_PROPERTY(bool scanning READ isScanning NOTIFY stateChanged)
-    Q_PROPERTY(bool inRow READ inRow NOTIFY stateChanged)
-    Q_PROPERTY(int scanRow READ scanRow NOTIFY stateChanged)
-    Q_PROPERTY(int scanCol READ scanCol NOTIFY stateChanged)
+    Q_PROPERTY(bool inRow READ inRow NOTIFY inRowChanged)
+    Q_PROPERTY(int scanRow READ scanRow NOTIFY scanRowChanged)
+    Q_PROPERTY(int scanCol READ scanCol NOTIFY scanColChanged)
 
 public:
     explicit ScanState(QObject *parent = nullptr);
@@ -44,6 +49,8 @@ public:
     void setEditMode(EditModeState *editMode);
     TtsService *tts() const { return m_tts; }
     void setTts(TtsService *tts);
+    QQuickWindow *window() const { return m_window; }
+    void setWindow(QQuickWindow *window);
 
     // The profile scans and edit mode is off.
     bool isActive() const;
@@ -72,16 +79,22 @@ public:
 Q_SIGNALS:
     void sourcesChanged();
     void stateChanged();
+    void inRowChanged();
+    void scanRowChanged();
+    void scanColChanged();
 
 private:
     void connectSources();
     void onProfileChanged();
     int rows() const;
+    // Tells of what changed since the last call, and has the change drawn in a frame now.
+    void publish();
 
     QPointer<BoardState> m_board;
     QPointer<ActiveProfileNotifier> m_profile;
     QPointer<EditModeState> m_editMode;
     QPointer<TtsService> m_tts;
+    QPointer<QQuickWindow> m_window;
     std::optional<Profile> m_lastProfile;
     QList<QMetaObject::Connection> m_connections;
     bool m_complete = true; // false while QML is still setting properties
@@ -89,6 +102,14 @@ private:
     bool m_inRow = false;
     int m_scanRow = 0;
     int m_scanCol = 0;
+    // The values last told (active, scanning, in row, row, column).
+    struct Told {
+        bool active = false;
+        bool scanning = false;
+        bool inRow = false;
+        int row = 0;
+        int col = 0;
+    } m_told;
 };
 
 } // namespace zorvi

@@ -130,6 +130,24 @@ private Q_SLOTS:
         QCOMPARE(buttons(db), before);
     }
 
+    // The shipped assets are read once per process and serve every language: its label file,
+    // else the starter's own label, else English.
+    void theShippedAssetsAreReadOnce()
+    {
+        const std::shared_ptr<const StarterCatalogue> catalogue = StarterCatalogue::bundled();
+        QCOMPARE(StarterCatalogue::bundled().get(), catalogue.get());
+        const QStringList codes = {"fr", "de", "en", "xx"};
+        const QStringList expected = {"je", "ich", "I", "I"};
+        for (int i = 0; i < codes.size(); ++i) {
+            const StarterReference reference = catalogue->referenceFor(codes.at(i));
+            QCOMPARE(reference.positions.value("Home").value({0, 0}), QStringLiteral("home_i"));
+            const StarterReference::Button button = reference.buttons.value("home_i");
+            QCOMPARE(button.newLabel, expected.at(i));
+            QVERIFY(button.knownLabels.contains("je") && button.knownLabels.contains("ich"));
+            QCOMPARE(button.newSymbolPath, QStringLiteral("assets/symbols/mulberry/1F64B.svg"));
+        }
+    }
+
     void startUpAndLanguageChangeRunTheMaintenance()
     {
         QTemporaryDir dir;

@@ -14,6 +14,7 @@
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtTest/qtestkeyboard.h>
 
@@ -101,6 +102,15 @@ struct Scanning {
     SentenceNotifier &sentence() { return *providers.sentenceProvider(); }
     QQuickItem *grid() { return window->findChild<QQuickItem *>("boardGrid"); }
 
+    // The labels of the tiles drawn highlighted.
+    QStringList highlighted()
+    {
+        QStringList labels;
+        for (QQuickItem *child : grid()->childItems())
+            if (child->property("highlighted").toBool() && child->property("button").isValid())
+                labels << child->property("button").value<BoardButton>().label;
+        return labels;
+    }
     QPair<int, int> at() const { return {scan->inRow() ? scan->scanCol() : -1, scan->scanRow()}; }
     void key(Qt::Key k) { QTest::keyClick(window, k); }
     // A key held down: one press, then auto-repeated presses at 30 Hz, then the release.
@@ -149,6 +159,42 @@ private Q_SLOTS:
         QVERIFY(s.scan->timer().remainingTime() > 300); // a full interval from the press
         auto *frame = findItem(s.grid(), "scanRowFrame");
         QVERIFY(frame->isVisible());
+    }
+
+    // A step is drawn in a frame at once, not after the platform's idle time before a frame, and
+    // tells only what moved: the row while rows are offered, the button within a row.
+    void aStepIsDrawnAtOnce()
+    {
+        Scanning s(60000);
+        QTRY_VERIFY(s.window->isExposed());
+        QTest::qWait(50); // the frames pending from the start are drawn
+        QSignalSpy swapped(s.window, &QQuickWindow::frameSwapped);
+        QSignalSpy rows(s.scan, &ScanState::scanRowChanged);
+        QSignalSpy cols(s.scan, &ScanState::scanColChanged);
+        QSignalSpy inRow(s.scan, &ScanState::inRowChanged);
+        QSignalSpy state(s.scan, &ScanState::stateChanged);
+        s.scan->advance();
+        QCoreApplication::sendPostedEvents(s.window, QEvent::UpdateRequest); // no timer runs
+        QCOMPARE(swapped.size(), 1);
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(cols.size() + inRow.size() + state.size(), 0);
+
+        s.scan->select(); // row 1: juice (1,2), more (1,3)
+        QCOMPARE(inRow.size(), 1);
+        QCOMPARE(cols.size(), 1);
+        QTest::qWait(50);
+        swapped.clear();
+        rows.clear();
+        cols.clear();
+        s.scan->advance();
+        QCoreApplication::sendPostedEvents(s.window, QEvent::UpdateRequest);
+        QCOMPARE(swapped.size(), 1);
+        QCOMPARE(cols.size(), 1);
+        QCOMPARE(rows.size(), 0);
+        QCOMPARE(s.at(), qMakePair(3, 1));
+        QCOMPARE(s.highlighted(), QStringList{"more"});
+        s.scan->back();
+        QVERIFY(s.highlighted().isEmpty());
     }
 
     // Enter offers the row's leftmost button; steps go right and wrap; Enter presses it once as a
