@@ -127,6 +127,7 @@ std::map<std::string, QByteArray> readEntries(const QByteArray &bytes)
 struct BoardSet {
     std::vector<std::pair<QString, Json>> boards; // board id → board object, in set order
     QString rootId;
+    QHash<QString, QString> idByPath; // archive path → board id, for the boards kept
 };
 
 BoardSet readBoardSet(const QByteArray &bytes, const QString &fileName)
@@ -168,6 +169,7 @@ BoardSet readBoardSet(const QByteArray &bytes, const QString &fileName)
         if (entry == entries.end())
             continue; // a path without an entry drops that board
         set.boards.emplace_back(fromStd(it.key()), parseObject(entry->second, "board \"" + it.key() + "\""));
+        set.idByPath.insert(fromStd(entry->first), fromStd(it.key()));
     }
     return set;
 }
@@ -259,6 +261,13 @@ ImportPlan planImport(const BoardSet &set, const QString &languageCode)
                     const auto page = pageIds.constFind(textForm(*targetId));
                     if (page != pageIds.constEnd())
                         target = *page;
+                }
+                // Some programs name the board only by its path in the archive.
+                const auto targetPath = load->find("path");
+                if (!target && targetPath != load->end() && targetPath->is_string()) {
+                    const auto board = set.idByPath.constFind(fromStd(targetPath->get<std::string>()));
+                    if (board != set.idByPath.constEnd())
+                        target = pageIds.value(*board);
                 }
             }
             const std::optional<QString> label = textMember(item, "label", what.c_str());

@@ -145,7 +145,10 @@ const char *homeBoard = R"({"id": "home", "name": "Start", "grid": {"rows": 3, "
     {"id": "g", "label": "ghost", "load_board": {"id": "gone"}},
     {"id": "s", "label": "hi", "vocalization": "hello there", "hidden": true}
   ]})";
-const char *foodBoard = R"({"id": "food", "name": "Food", "buttons": [{"id": "a", "label": "apple"}]})";
+// Links named only by their path in the archive, as some programs write them.
+const char *foodBoard = R"({"id": "food", "name": "Food", "buttons": [{"id": "a", "label": "apple"},
+  {"id": "b", "label": "back", "load_board": {"path": "boards/home.obf"}},
+  {"id": "n", "label": "nowhere", "load_board": {"path": "boards/gone.obf"}}]})";
 
 } // namespace
 
@@ -207,7 +210,7 @@ private Q_SLOTS:
         const Imported imported = importedOf(db, id);
         QCOMPARE(imported.pagesById.size(), size_t(2)); // "gone" has no entry and is dropped
         QCOMPARE(imported.pageName(imported.board.rootPageId), QStringLiteral("Start"));
-        QCOMPARE(imported.buttons.size(), 5);
+        QCOMPARE(imported.buttons.size(), 7);
 
         const BoardButton *eat = imported.button("eat"); // listed in the order by its number id
         QCOMPARE(eat->row, 2);
@@ -227,6 +230,10 @@ private Q_SLOTS:
         const BoardButton *hi = imported.button("hi");
         QCOMPARE(hi->speakText, QStringLiteral("hello there"));
         QVERIFY(hi->hidden);
+        QCOMPARE(imported.button("back")->kind, QStringLiteral("folder"));
+        QCOMPARE(imported.button("back")->targetPageId, std::optional<QString>(imported.board.rootPageId));
+        QCOMPARE(imported.button("nowhere")->kind, QStringLiteral("word"));
+        QCOMPARE(imported.button("nowhere")->targetPageId, std::nullopt);
     }
 
     void takesTheFirstBoardWhenTheRootIsNotListed()
