@@ -311,6 +311,7 @@ std::shared_ptr<PredictionModel> PredictionModel::build(const Source &source)
         ends[id] = path.back();
         before = text;
     }
+    std::sort(ranked.begin(), ranked.end(), [&model](int a, int b) { return model->ranksBefore(a, b); });
     for (const int id : ranked) {
         for (int node = ends[id]; node >= 0; node = parents[node]) {
             Node &n = model->m_nodes[node];
