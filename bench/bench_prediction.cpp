@@ -153,23 +153,30 @@ void runUntil(const std::function<bool()> &done)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
-// The keyboard opening on a long log: wall time to a loaded model, and the longest gap between
-// two ticks of a 1 ms UI-thread timer while it loads.
+// The keyboard opening on a long log: wall time to a loaded model (and the CPU time of all
+// threads meanwhile), the longest gap between two ticks of a 1 ms UI-thread timer while it
+// loads, and the most CPU time the UI thread itself used between two ticks (on a loaded machine
+// a long gap is mostly the thread waiting for a core, not working).
 void ensureLoaded(benchmark::State &state)
 {
     Log &log = sharedLog();
     qint64 worstStallNs = 0;
+    double worstBusyMs = 0;
     std::vector<double> walls, cpus;
     for (auto _ : state) {
         PredictionService service(*log.db);
         QElapsedTimer clock;
         qint64 lastTick = 0;
+        double lastTickCpu = cpuMs(CLOCK_THREAD_CPUTIME_ID);
         QTimer ticker;
         ticker.setInterval(1);
         QObject::connect(&ticker, &QTimer::timeout, [&] {
             const qint64 now = clock.nsecsElapsed();
+            const double cpu = cpuMs(CLOCK_THREAD_CPUTIME_ID);
             worstStallNs = std::max(worstStallNs, now - lastTick);
+            worstBusyMs = std::max(worstBusyMs, cpu - lastTickCpu);
             lastTick = now;
+            lastTickCpu = cpu;
         });
         bool finished = false;
         const double cpuBefore = cpuMs(CLOCK_PROCESS_CPUTIME_ID);
@@ -192,6 +199,7 @@ void ensureLoaded(benchmark::State &state)
     state.counters["median_ms"] = walls[walls.size() / 2];
     state.counters["cpu_all_threads_ms"] = cpus[cpus.size() / 2];
     state.counters["ui_stall_max_ms"] = worstStallNs / 1e6;
+    state.counters["ui_busy_max_ms"] = worstBusyMs;
 }
 
 // The two steps of a load on their own: reading the log on the database worker, and building
