@@ -195,8 +195,11 @@ std::shared_ptr<PredictionModel::Source> PredictionModel::read(SQLite::Database 
             throw SQLite::Exception(handle, status);
         const char *raw = reinterpret_cast<const char *>(sqlite3_column_text(statement, 0));
         const size_t size = size_t(sqlite3_column_bytes(statement, 0));
-        if (!raw)
-            continue; // not possible with the column NOT NULL; treated as blank
+        if (!raw) {
+            if (sqlite3_errcode(handle) == SQLITE_NOMEM)
+                throw SQLite::Exception(handle);
+            continue; // an empty blob in the text column: blank
+        }
         const quint64 h = RawTextIds::hash(raw, size);
         qint32 id = byText.find(raw, size, h);
         if (id == RawTextIds::absent) {
@@ -567,7 +570,9 @@ QCoro::Task<void> PredictionService::ensureLoaded(QString profileId)
         // worker is free again for the next job (a word being logged) as soon as possible.
         m_loading = m_db.run([profileId](SQLite::Database &c) { return PredictionModel::read(c, profileId); })
                         .then(QtFuture::Launch::Async, [](std::shared_ptr<PredictionModel::Source> source) {
-                            return PredictionModel::build(*source);
+                            auto model = PredictionModel::build(*source);
+                            *source = {}; // freed here, not on the UI thread where the futures end
+                            return model;
                         });
         if (wasLoaded)
             Q_EMIT loadedChanged();
