@@ -77,7 +77,7 @@ SQLite::Database &AppDatabase::connection()
     try {
         setTemporaryFolderOnce();
         auto db = std::make_unique<SQLite::Database>(
-            m_filePath.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_FULLMUTEX);
+            m_filePath.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_NOMUTEX);
         db->setBusyTimeout(int(m_busyTimeout.count()));
         // SQLite's default page cache (2 MiB) is smaller than one large import: once it is full,
         // every spill syncs the journal to the disk and writes pages it will write again. The

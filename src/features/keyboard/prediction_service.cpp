@@ -6,17 +6,159 @@
 #include <QPointer>
 #include <QThreadPool>
 #include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Exception.h>
 #include <SQLiteCpp/Statement.h>
 #include <algorithm>
+#include <array>
+#include <cstring>
+#include <limits>
+#include <sqlite3.h>
+#include <string>
+#include <string_view>
 
 namespace zorvi {
 
 // ---- PredictionModel ------------------------------------------------------------------------
 
-std::shared_ptr<PredictionModel> PredictionModel::load(SQLite::Database &db, const QString &profileId)
+namespace {
+
+// Raw log texts to word numbers: open addressing over the texts' bytes, so that a row already
+// seen costs one hash and one comparison and allocates nothing. A short text (most words) is
+// kept in its slot itself, so that a look-up touches one cache line; longer ones are kept in one
+// buffer.
+class RawTextIds {
+public:
+    static constexpr qint32 absent = std::numeric_limits<qint32>::min();
+
+    RawTextIds() : m_slots(1024) {}
+
+    static quint64 hash(const char *text, size_t size)
+    {
+        quint64 h = 0x9e3779b97f4a7c15ull ^ size;
+        while (size >= 8) {
+            quint64 v;
+            std::memcpy(&v, text, 8);
+            h = (h ^ v) * 0xbf58476d1ce4e5b9ull;
+            h ^= h >> 31;
+            text += 8;
+            size -= 8;
+        }
+        quint64 v = 0;
+        std::memcpy(&v, text, size);
+        h = (h ^ v) * 0x94d049bb133111ebull;
+        return h ^ (h >> 29);
+    }
+
+    // The number stored for the text, or `absent`.
+    qint32 find(const char *text, size_t size, quint64 h) const
+    {
+        const size_t mask = m_slots.size() - 1;
+        const quint32 tag = quint32(h >> 32);
+        for (size_t i = h & mask;; i = (i + 1) & mask) {
+            const Slot &slot = m_slots[i];
+            if (slot.id == absent)
+                return absent;
+            if (slot.tag == tag && slot.size == size && std::memcmp(bytesOf(slot), text, size) == 0)
+                return slot.id;
+        }
+    }
+
+    void insert(const char *text, size_t size, quint64 h, qint32 id)
+    {
+        if (2 * (m_used + 1) > m_slots.size())
+            grow();
+        Slot slot;
+        slot.tag = quint32(h >> 32);
+        slot.id = id;
+        slot.size = quint32(size);
+        if (size <= inlineBytes) {
+            std::memcpy(slot.bytes, text, size);
+        } else {
+            const size_t offset = m_long.size();
+            m_long.append(text, size);
+            std::memcpy(slot.bytes, &offset, sizeof offset);
+        }
+        place(slot, h);
+        ++m_used;
+    }
+
+private:
+    static constexpr size_t inlineBytes = 20;
+    struct alignas(32) Slot {
+        quint32 tag = 0;
+        qint32 id = absent;
+        quint32 size = 0;
+        char bytes[inlineBytes]; // the text, or where it starts in m_long
+    };
+
+    const char *bytesOf(const Slot &slot) const
+    {
+        if (slot.size <= inlineBytes)
+            return slot.bytes;
+        size_t offset;
+        std::memcpy(&offset, slot.bytes, sizeof offset);
+        return m_long.data() + offset;
+    }
+
+    void place(const Slot &slot, quint64 h)
+    {
+        const size_t mask = m_slots.size() - 1;
+        size_t i = h & mask;
+        while (m_slots[i].id != absent)
+            i = (i + 1) & mask;
+        m_slots[i] = slot;
+    }
+
+    void grow()
+    {
+        std::vector<Slot> old(m_slots.size() * 2);
+        old.swap(m_slots);
+        for (const Slot &slot : old)
+            if (slot.id != absent)
+                place(slot, hash(bytesOf(slot), slot.size));
+    }
+
+    std::vector<Slot> m_slots;
+    std::string m_long;
+    size_t m_used = 0;
+};
+
+// Sorts keys of `bits` significant bits, least significant digit first.
+void radixSort(std::vector<quint64> &keys, int bits)
 {
-    auto model = std::make_shared<PredictionModel>();
+    constexpr int digitBits = 11;
+    constexpr size_t buckets = size_t(1) << digitBits;
+    std::vector<quint64> other(keys.size());
+    for (int shift = 0; shift < bits; shift += digitBits) {
+        std::array<size_t, buckets> starts{};
+        for (const quint64 key : keys)
+            ++starts[(key >> shift) & (buckets - 1)];
+        size_t sum = 0;
+        for (size_t &start : starts)
+            sum += std::exchange(start, sum);
+        for (const quint64 key : keys)
+            other[starts[(key >> shift) & (buckets - 1)]++] = key;
+        keys.swap(other);
+    }
+}
+
+} // namespace
+
+std::shared_ptr<PredictionModel::Source> PredictionModel::read(SQLite::Database &db, const QString &profileId)
+{
+    auto source = std::make_shared<Source>();
     const std::string profile = profileId.toStdString();
+    QHash<QString, qint32> ids;
+    auto numberOf = [&](const QString &word) {
+        const auto it = ids.constFind(word);
+        if (it != ids.constEnd())
+            return *it;
+        const qint32 id = qint32(source->words.size());
+        ids.insert(word, id);
+        source->words.push_back(word);
+        source->buttonCounts.push_back(0);
+        return id;
+    };
 
     // Vocabulary: 1 for each word button of the profile's boards, hidden ones included.
     SQLite::Statement buttons(db,
@@ -28,49 +170,164 @@ std::shared_ptr<PredictionModel> PredictionModel::load(SQLite::Database &db, con
         const char *speakText = buttons.getColumn(0).getText();
         const QString text = QString::fromUtf8(*speakText ? speakText : buttons.getColumn(1).getText());
         const QString word = PredictionService::normalize(text);
-        if (word.isEmpty())
-            continue;
-        const int id = model->intern(word);
-        model->m_counts[id] += 1;
+        if (!word.isEmpty())
+            source->buttonCounts[numberOf(word)] += 1;
     }
 
-    // Usage: 3 for each logged word, and the pairs along the whole log in the order written.
-    // A log repeats few distinct texts many times: each is normalised once.
-    SQLite::Statement logs(db, "SELECT word FROM usage_logs WHERE profile_id = ? ORDER BY id");
-    logs.bind(1, profile);
-    QHash<QByteArray, int> byText;
-    QHash<quint64, qint64> pairs;
-    int previous = -1;
-    while (logs.executeStep()) {
-        const SQLite::Column column = logs.getColumn(0);
-        const char *raw = column.getText();
-        const int size = column.getBytes();
-        int id;
-        const auto known = byText.constFind(QByteArray::fromRawData(raw, size));
-        if (known != byText.constEnd()) {
-            id = *known;
-        } else {
-            const QString word = PredictionService::normalize(QString::fromUtf8(raw, size));
-            id = word.isEmpty() ? -1 : model->intern(word);
-            byText.insert(QByteArray(raw, size), id);
+    // Usage: the log in the order written. A log repeats few distinct texts many times: each is
+    // normalised once, and the rows are read straight from SQLite's own buffers.
+    sqlite3 *handle = db.getHandle();
+    sqlite3_stmt *prepared = nullptr;
+    const char *sql = "SELECT word FROM usage_logs WHERE profile_id = ? ORDER BY id";
+    if (sqlite3_prepare_v2(handle, sql, -1, &prepared, nullptr) != SQLITE_OK)
+        throw SQLite::Exception(handle);
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt *)> logs(prepared, sqlite3_finalize);
+    sqlite3_stmt *statement = logs.get();
+    if (sqlite3_bind_text(statement, 1, profile.data(), int(profile.size()), SQLITE_STATIC) != SQLITE_OK)
+        throw SQLite::Exception(handle);
+    RawTextIds byText;
+    constexpr qint32 blank = -1;
+    for (;;) {
+        const int status = sqlite3_step(statement);
+        if (status == SQLITE_DONE)
+            break;
+        if (status != SQLITE_ROW)
+            throw SQLite::Exception(handle, status);
+        const char *raw = reinterpret_cast<const char *>(sqlite3_column_text(statement, 0));
+        const size_t size = size_t(sqlite3_column_bytes(statement, 0));
+        if (!raw) {
+            if (sqlite3_errcode(handle) == SQLITE_NOMEM)
+                throw SQLite::Exception(handle);
+            continue; // an empty blob in the text column: blank
         }
-        if (id < 0)
-            continue; // a blank row: the previous word stays
-        model->m_counts[id] += 3;
-        if (previous >= 0)
-            pairs[(quint64(quint32(previous)) << 32) | quint32(id)] += 1;
-        previous = id;
+        const quint64 h = RawTextIds::hash(raw, size);
+        qint32 id = byText.find(raw, size, h);
+        if (id == RawTextIds::absent) {
+            const QString word = PredictionService::normalize(QString::fromUtf8(raw, qsizetype(size)));
+            id = word.isEmpty() ? blank : numberOf(word);
+            byText.insert(raw, size, h, id);
+        }
+        if (id != blank)
+            source->log.push_back(id);
+    }
+    return source;
+}
+
+std::shared_ptr<PredictionModel> PredictionModel::build(const Source &source)
+{
+    auto model = std::make_shared<PredictionModel>();
+    const int total = int(source.words.size());
+    model->m_words = source.words;
+    model->m_ids.reserve(total);
+    model->m_heads.reserve(total);
+    for (int id = 0; id < total; ++id) {
+        model->m_ids.insert(model->m_words[id], id);
+        model->m_heads.push_back(headOf(model->m_words[id]));
     }
 
-    for (auto it = pairs.constBegin(); it != pairs.constEnd(); ++it)
-        model->m_followers[int(it.key() >> 32)].push_back({int(it.key() & 0xffffffffu), it.value()});
-    for (auto &followers : model->m_followers)
-        std::sort(followers.begin(), followers.end(), [](const Follower &a, const Follower &b) {
-            return a.count > b.count || (a.count == b.count && a.word < b.word);
-        });
-    for (int id = 0; id < model->wordTotal(); ++id)
-        model->place(id);
+    // 3 for each logged use.
+    model->m_counts = source.buttonCounts;
+    for (const qint32 id : source.log)
+        model->m_counts[id] += 3;
+
+    // Pairs along the whole log: each pair as one number (previous word, then word), sorted, so
+    // that equal pairs lie together and come grouped by previous word.
+    int bits = 1;
+    while (bits < 32 && (qint64(1) << bits) < total)
+        ++bits;
+    std::vector<quint64> pairs;
+    if (source.log.size() > 1) {
+        pairs.reserve(source.log.size() - 1);
+        for (size_t i = 1; i < source.log.size(); ++i)
+            pairs.push_back((quint64(quint32(source.log[i - 1])) << bits) | quint32(source.log[i]));
+    }
+    radixSort(pairs, 2 * bits);
+    model->m_followers.resize(total);
+    const quint64 wordMask = (quint64(1) << bits) - 1;
+    for (size_t i = 0; i < pairs.size();) {
+        const int previous = int(pairs[i] >> bits);
+        size_t end = i;
+        size_t distinct = 0;
+        while (end < pairs.size() && int(pairs[end] >> bits) == previous) {
+            distinct += (end == i || pairs[end] != pairs[end - 1]) ? 1 : 0;
+            ++end;
+        }
+        std::vector<Follower> &followers = model->m_followers[previous];
+        followers.reserve(distinct);
+        for (size_t k = i; k < end; ++k) {
+            if (k > i && pairs[k] == pairs[k - 1])
+                ++followers.back().count;
+            else
+                followers.push_back({int(pairs[k] & wordMask), 1});
+        }
+        // Words within a count stay in word order, as the pairs came sorted.
+        std::stable_sort(followers.begin(), followers.end(),
+                         [](const Follower &a, const Follower &b) { return a.count > b.count; });
+        i = end;
+    }
+    pairs = {};
+
+    // The trie, grown in text order so that each node's children are made in their order and
+    // at the end of its list; then each node's candidates are added in suggestion order, so
+    // that the first ones to arrive are its best.
+    std::vector<int> ranked;
+    ranked.reserve(total);
+    for (int id = 0; id < total; ++id)
+        if (model->m_counts[id] > 0)
+            ranked.push_back(id);
+    auto units = [&model](int id) {
+        const QString &w = model->m_words[id];
+        return std::u16string_view(reinterpret_cast<const char16_t *>(w.utf16()), size_t(w.size()));
+    };
+    std::vector<int> byText = ranked;
+    std::sort(byText.begin(), byText.end(), [&units](int a, int b) { return units(a) < units(b); });
+    size_t most = 1; // at most one node per code unit of each word, and the root
+    for (const int id : byText)
+        most += size_t(model->m_words[id].size());
+    model->m_nodes.reserve(most);
+    std::vector<int> parents;
+    parents.reserve(most);
+    parents.push_back(-1);
+    std::vector<int> ends(total, 0);
+    std::vector<int> path(1, 0); // the nodes along the word placed before, by depth
+    std::u16string_view before;
+    for (const int id : byText) {
+        const std::u16string_view text = units(id);
+        size_t common = 0;
+        while (common < text.size() && common < before.size() && text[common] == before[common])
+            ++common;
+        // The last child made so far under the node where this word branches off.
+        int sibling = path.size() > common + 1 ? path[common + 1] : -1;
+        path.resize(common + 1);
+        for (size_t depth = common; depth < text.size(); ++depth) {
+            const int node = int(model->m_nodes.size());
+            model->m_nodes.emplace_back();
+            model->m_nodes[node].unit = text[depth];
+            parents.push_back(path.back());
+            if (sibling >= 0)
+                model->m_nodes[sibling].nextSibling = node;
+            else
+                model->m_nodes[path.back()].firstChild = node;
+            sibling = -1;
+            path.push_back(node);
+        }
+        ends[id] = path.back();
+        before = text;
+    }
+    std::sort(ranked.begin(), ranked.end(), [&model](int a, int b) { return model->ranksBefore(a, b); });
+    for (const int id : ranked) {
+        for (int node = ends[id]; node >= 0; node = parents[node]) {
+            Node &n = model->m_nodes[node];
+            if (n.bestSize < candidatesPerNode)
+                n.best[n.bestSize++] = id;
+        }
+    }
     return model;
+}
+
+std::shared_ptr<PredictionModel> PredictionModel::load(SQLite::Database &db, const QString &profileId)
+{
+    return build(*read(db, profileId));
 }
 
 int PredictionModel::idOf(const QString &word) const
@@ -125,6 +382,14 @@ void PredictionModel::offer(Node &node, int word)
     node.bestSize = size + 1;
 }
 
+int PredictionModel::child(int node, char16_t unit) const
+{
+    for (int c = m_nodes[node].firstChild; c >= 0 && m_nodes[c].unit <= unit; c = m_nodes[c].nextSibling)
+        if (m_nodes[c].unit == unit)
+            return c;
+    return -1;
+}
+
 void PredictionModel::place(int word)
 {
     if (m_counts[word] <= 0)
@@ -134,18 +399,25 @@ void PredictionModel::place(int word)
     offer(m_nodes[0], word);
     for (const QChar c : text) {
         const char16_t unit = c.unicode();
-        auto &children = m_nodes[node].children;
-        auto it = std::lower_bound(children.begin(), children.end(), unit,
-                                   [](const std::pair<char16_t, int> &child, char16_t u) { return child.first < u; });
-        int next;
-        if (it != children.end() && it->first == unit) {
-            next = it->second;
-        } else {
-            next = int(m_nodes.size());
-            children.insert(it, {unit, next});
-            m_nodes.emplace_back(); // may move the nodes: refer to them by index only
+        // The last child before `unit`, if any, and the first one from it on.
+        int before = -1;
+        int at = m_nodes[node].firstChild;
+        while (at >= 0 && m_nodes[at].unit < unit) {
+            before = at;
+            at = m_nodes[at].nextSibling;
         }
-        node = next;
+        if (at < 0 || m_nodes[at].unit != unit) {
+            const int next = int(m_nodes.size());
+            m_nodes.emplace_back(); // may move the nodes: refer to them by index only
+            m_nodes[next].unit = unit;
+            m_nodes[next].nextSibling = at;
+            if (before >= 0)
+                m_nodes[before].nextSibling = next;
+            else
+                m_nodes[node].firstChild = next;
+            at = next;
+        }
+        node = at;
         offer(m_nodes[node], word);
     }
 }
@@ -154,13 +426,9 @@ const PredictionModel::Node *PredictionModel::nodeFor(const QString &prefix) con
 {
     int node = 0;
     for (const QChar c : prefix) {
-        const auto &children = m_nodes[node].children;
-        const char16_t unit = c.unicode();
-        auto it = std::lower_bound(children.begin(), children.end(), unit,
-                                   [](const std::pair<char16_t, int> &child, char16_t u) { return child.first < u; });
-        if (it == children.end() || it->first != unit)
+        node = child(node, c.unicode());
+        if (node < 0)
             return nullptr;
-        node = it->second;
     }
     return &m_nodes[node];
 }
@@ -298,7 +566,14 @@ QCoro::Task<void> PredictionService::ensureLoaded(QString profileId)
         m_loadedProfileId.reset();
         m_learntWhileLoading.clear();
         m_loadingProfileId = profileId;
-        m_loading = m_db.run([profileId](SQLite::Database &c) { return PredictionModel::load(c, profileId); });
+        // The database worker only reads; the model is built on the thread pool, so that the
+        // worker is free again for the next job (a word being logged) as soon as possible.
+        m_loading = m_db.run([profileId](SQLite::Database &c) { return PredictionModel::read(c, profileId); })
+                        .then(QtFuture::Launch::Async, [](std::shared_ptr<PredictionModel::Source> source) {
+                            auto model = PredictionModel::build(*source);
+                            *source = {}; // freed here, not on the UI thread where the futures end
+                            return model;
+                        });
         if (wasLoaded)
             Q_EMIT loadedChanged();
     }

@@ -32,8 +32,22 @@ class PredictionModel {
 public:
     static constexpr int maxSuggestions = 8;
 
-    // The counts of one profile, read from its board buttons and its usage log (on the database
-    // worker). Log rows whose word is blank are skipped without breaking the chain of pairs.
+    // What the database holds for one profile, in a form quick to read and small to pass on:
+    // each distinct normalised word once (in the order first seen: buttons, then the log), its
+    // count of word buttons, and the log as a sequence of word numbers. Log rows whose word is
+    // blank are left out, so the chain of pairs runs on past them.
+    struct Source {
+        std::vector<QString> words;
+        std::vector<qint64> buttonCounts; // by word number
+        std::vector<qint32> log;          // in the order written
+    };
+
+    // Reads a profile's board buttons and usage log (on the database worker). Each distinct raw
+    // text of the log is normalised once; the rows themselves are read without allocating.
+    static std::shared_ptr<Source> read(SQLite::Database &db, const QString &profileId);
+    // The model from what was read (on any thread: it touches nothing shared).
+    static std::shared_ptr<PredictionModel> build(const Source &source);
+    // Both of the above in turn.
     static std::shared_ptr<PredictionModel> load(SQLite::Database &db, const QString &profileId);
 
     // Adds `amount` to a word's count (the word is normalised and not empty).
@@ -55,10 +69,14 @@ private:
     // Room for 8 suggestions after at most 7 followers already listed.
     static constexpr int candidatesPerNode = 2 * maxSuggestions;
 
+    // Children are a list through the nodes themselves, sorted by code unit: no allocation of
+    // its own per node.
     struct Node {
-        std::vector<std::pair<char16_t, int>> children; // sorted by code unit
-        std::array<int, candidatesPerNode> best{};
-        int bestSize = 0;
+        int firstChild = -1;
+        int nextSibling = -1;
+        char16_t unit = 0;
+        quint8 bestSize = 0;
+        std::array<int, candidatesPerNode> best;
     };
     struct Follower {
         int word;
@@ -80,6 +98,7 @@ private:
     void offer(Node &node, int word);
     // Walks (and grows) the trie along `word`, offering it to every node on the way.
     void place(int word);
+    int child(int node, char16_t unit) const;
     const Node *nodeFor(const QString &prefix) const;
     bool begins(int word, const QString &prefix, const Head &head) const;
     static Head headOf(const QString &text);

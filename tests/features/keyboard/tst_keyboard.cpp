@@ -317,12 +317,29 @@ private Q_SLOTS:
                 w += letters.at(random.bounded(i < 100 ? 4 : letters.size()));
             vocabulary << (random.bounded(5) == 0 ? w.toUpper() : w);
         }
+        // Raw texts that the log reader must treat as the reference does: other spellings of one
+        // word (case, white space around it), words longer than a short text, text beyond
+        // Latin-1 and beyond the basic plane, punctuation alone, and blanks of several kinds.
+        const QStringList special = {
+            QStringLiteral("Straße"), QStringLiteral("STRASSE"), QStringLiteral(" straße\t"),
+            QStringLiteral("Donaudampfschifffahrtsgesellschaft"), QStringLiteral("donaudampfschifffahrtsgesellschaftskapitän"),
+            QStringLiteral("DONAUDAMPFSCHIFFFAHRTSGESELLSCHAFT "), QStringLiteral("Ärger"), QStringLiteral("ärger"),
+            QStringLiteral("ΣΟΦΙΑ"), QStringLiteral("σοφια"), QStringLiteral("مرحبا"), QStringLiteral("こんにちは"),
+            QString::fromUtf8("\xf0\x9f\x98\x80"), QString::fromUtf8("\xf0\x9f\x98\x80\xf0\x9f\x98\x81"),
+            QStringLiteral("!!!"), QStringLiteral("?"), QStringLiteral("..."), QStringLiteral("a"), QStringLiteral("A"),
+        };
+        const QStringList blanks = {QString(), QStringLiteral(" "), QStringLiteral("\t\n"),
+                                    QString::fromUtf8("\xc2\xa0\xe2\x80\x83")};
         QStringList log;
         for (int i = 0; i < 20000; ++i) {
             // Skewed: low indices far more often.
             const int index = int(std::pow(random.generateDouble(), 3) * vocabulary.size());
-            log << (random.bounded(50) == 0 ? QStringLiteral(" ") : vocabulary.at(index));
+            const int kind = random.bounded(50);
+            log << (kind == 0   ? blanks.at(random.bounded(blanks.size()))
+                    : kind <= 3 ? special.at(random.bounded(special.size()))
+                                : vocabulary.at(index));
         }
+        vocabulary += special;
         QList<Button> buttons;
         QList<QByteArray> labels;
         for (int i = 0; i < 80; ++i)
@@ -357,11 +374,14 @@ private Q_SLOTS:
             for (int i = 0; i < rounds; ++i) {
                 const QString from = PredictionService::normalize(vocabulary.at(random.bounded(vocabulary.size())));
                 const QString prefix = from.left(random.bounded(4));
-                const QString prev = random.bounded(3) == 0
-                    ? QString()
-                    : PredictionService::normalize(vocabulary.at(random.bounded(100)));
+                const int p = random.bounded(3);
+                const QString prev = p == 0 ? QString()
+                    : PredictionService::normalize(p == 1 ? special.at(random.bounded(special.size()))
+                                                          : vocabulary.at(random.bounded(100)));
                 const auto expected = reference.suggest(prefix, prev);
-                const QStringList got = prediction.suggest(prefix.toUpper(), prev.isEmpty() ? std::nullopt
+                // Typed in capitals where that folds back to the same prefix (not so for ß).
+                const QString typed = PredictionService::normalize(prefix.toUpper()) == prefix ? prefix.toUpper() : prefix;
+                const QStringList got = prediction.suggest(typed, prev.isEmpty() ? std::nullopt
                                                                                             : std::optional<QString>(prev));
                 QCOMPARE(got.size(), expected.size());
                 for (int k = 0; k < got.size(); ++k) {
