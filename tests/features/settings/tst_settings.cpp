@@ -218,7 +218,8 @@ private Q_SLOTS:
         s.reveal(hold);
         s.click(hold, QPointF(hold->width() / 2, hold->height() / 2));
         QTRY_COMPARE(s.stored().acceptDelayMs, 500);
-        QCOMPARE(s.item("acceptDelaySetting")->property("title").toString(), QStringLiteral("Touch hold time: 500 ms"));
+        // The title follows the stored value once the profile has been read again.
+        QTRY_COMPARE(s.item("acceptDelaySetting")->property("title").toString(), QStringLiteral("Touch hold time: 500 ms"));
 
         // The scanning speed row is there only while scanning is on, with its value in seconds.
         auto *interval = s.item("scanIntervalSetting");
