@@ -411,42 +411,40 @@ void SyncService::refused(const Answer &answer)
     throw SyncError(sync_answers::refusal(answer.status, answer.body).toStdString());
 }
 
-QCoro::Task<void> SyncService::signIn(QString email, QString password)
+QCoro::Task<QByteArray> SyncService::credentialCall(QByteArray path, QByteArray body)
 {
     auto initializing = ensureInitialized();
     co_await initializing;
     if (m_initState != Initialized)
         throw SyncError("Cloud sync is not set up in this build");
     QPointer<SyncService> self(this);
-    const QByteArray body = "{\"email\":" + json(email) + ",\"password\":" + json(password)
-                            + ",\"gotrue_meta_security\":{}}";
-    auto sending = auth("token?grant_type=password", body);
+    auto sending = auth(path, body);
     const Answer answer = co_await sending;
     if (!self)
         throw SyncError(unreachable);
     if (!isSuccess(answer.status))
         refused(answer);
-    auto adopting = adopt(sync_answers::session(answer.body, nowSeconds()));
+    co_return answer.body;
+}
+
+QCoro::Task<void> SyncService::signIn(QString email, QString password)
+{
+    const QByteArray body = "{\"email\":" + json(email) + ",\"password\":" + json(password)
+                            + ",\"gotrue_meta_security\":{}}";
+    auto calling = credentialCall("token?grant_type=password", body);
+    const QByteArray answer = co_await calling;
+    auto adopting = adopt(sync_answers::session(answer, nowSeconds()));
     co_await adopting;
 }
 
 QCoro::Task<void> SyncService::signUp(QString email, QString password)
 {
-    auto initializing = ensureInitialized();
-    co_await initializing;
-    if (m_initState != Initialized)
-        throw SyncError("Cloud sync is not set up in this build");
-    QPointer<SyncService> self(this);
     const QByteArray body = "{\"email\":" + json(email) + ",\"password\":" + json(password)
                             + ",\"data\":{},\"gotrue_meta_security\":{},\"code_challenge\":\"" + codeChallenge()
                             + "\",\"code_challenge_method\":\"s256\"}";
-    auto sending = auth("signup", body);
-    const Answer answer = co_await sending;
-    if (!self)
-        throw SyncError(unreachable);
-    if (!isSuccess(answer.status))
-        refused(answer);
-    if (auto session = sync_answers::signUpSession(answer.body, nowSeconds())) {
+    auto calling = credentialCall("signup", body);
+    const QByteArray answer = co_await calling;
+    if (auto session = sync_answers::signUpSession(answer, nowSeconds())) {
         auto adopting = adopt(std::move(*session));
         co_await adopting;
     }

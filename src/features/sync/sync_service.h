@@ -122,6 +122,8 @@ private:
 
     QCoro::Task<Answer> send(QByteArray verb, QUrl url, Headers headers, QByteArray body);
     QCoro::Task<Answer> auth(QByteArray path, QByteArray body, QString bearer = {});
+    // A sign-in or sign-up call: the client set up first, a refusal thrown; the answer's body.
+    QCoro::Task<QByteArray> credentialCall(QByteArray path, QByteArray body);
     QCoro::Task<Answer> rest(QByteArray verb, QByteArray query, QByteArray body, QByteArray accept = "*/*");
     // The session for a data call, refreshed first when it is about to expire; fails when signed out.
     QCoro::Task<SyncSession> currentSession();
